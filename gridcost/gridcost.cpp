@@ -48,7 +48,7 @@ int n, m;                    // rows, columns
 int ip, jp;                  // start cell, 0-based once read
 int is, js;                  // target cell, 0-based once read
 unsigned W;                  // row stride, m + 1
-long long Lo, Hi;            // smallest value, largest sum of two neighbours
+long long Lo, Hi;            // smallest and largest value
 
 unsigned Id(int i, int j) { return 1 + unsigned(i) * W + unsigned(j); }
 
@@ -77,7 +77,7 @@ bool Space(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
 // The token at tok, quoted, with unprintable bytes escaped and a long one cut short.
 std::string Quote() {
   std::string q = "'";
-  const char* end = text.data() + text.size();
+  const char* end = text.data() + text.size() - 1;
   int k = 0;
   for (const char* s = tok; s < end && !Space(*s); ++s, ++k) {
     if (k == 24) return q + "...'";
@@ -95,27 +95,34 @@ std::string Quote() {
 
 enum Got { Number, End, NotNumber, TooBig };
 
-// Scans the next whitespace-separated token as [+-]digits into v. Cost: one pass over it.
+// Scans the next whitespace-separated token as [+-]digits into v. text ends in a NUL that is
+// not part of the file: it stops the loops below. Cost: one pass over the token.
 Got Scan(int& v) {
-  const char* e = text.data() + text.size();
-  while (p < e && Space(*p)) ++p;
+  const char* e = text.data() + text.size() - 1;
+  while (Space(*p)) ++p;
   tok = p;
   if (p == e) return End;
   bool neg = *p == '-';
   if (*p == '-' || *p == '+') ++p;
   const char* digits = p;
-  std::uint64_t x = 0;  // saturates above the int range, so no digit count can overflow it
-  for (; p < e && unsigned(*p - '0') < 10; ++p) x = std::min<std::uint64_t>(x * 10 + (*p - '0'), 1ull << 32);
+  std::uint64_t x = 0;
+  for (; unsigned(*p - '0') < 10; ++p) x = x * 10 + unsigned(*p - '0');
   bool whole = p > digits && (p == e || Space(*p));
   while (p < e && !Space(*p)) ++p;
   if (!whole) return NotNumber;
+  if (p - digits > 10) {  // x may have wrapped: look again without the leading zeros
+    while (*digits == '0' && p - digits > 1) ++digits;
+    if (p - digits > 10) return TooBig;
+    x = 0;
+    for (const char* d = digits; d < p; ++d) x = x * 10 + unsigned(*d - '0');
+  }
   if (x > (neg ? 1ull << 31 : (1ull << 31) - 1)) return TooBig;
   v = neg ? int(-std::int64_t(x)) : int(x);
   return Number;
 }
 
 // Reports a failed scan of the item called what.
-[[noreturn]] void Bad(Got got, const std::string& what) {
+[[noreturn, gnu::cold, gnu::noinline]] void Bad(Got got, const std::string& what) {
   if (got == End) Fail(tok, what + ": expected an integer, found the end of the file");
   if (got == NotNumber) Fail(tok, what + ": expected an integer, found " + Quote());
   Fail(tok, what + ": " + Quote() + " is outside the int range");
@@ -139,13 +146,14 @@ std::string CellName(unsigned k) {
   return s;
 }
 
-// Two neighbours a, b: a sum below zero leaves no least cost; Hi bounds a step of the wave.
+[[noreturn, gnu::cold, gnu::noinline]] void BadPair(unsigned a, unsigned b) {
+  Fail(tok, "cells " + CellName(a) + " and " + CellName(b) + ": values " + std::to_string(L[a]) +
+                " and " + std::to_string(L[b]) + " add up to less than zero, so costs have no least value");
+}
+
+// Two neighbours whose values add up to less than zero leave no least cost.
 void Pair(unsigned a, unsigned b) {
-  long long s = (long long)L[a] + L[b];
-  if (s < 0)
-    Fail(tok, "cells " + CellName(a) + " and " + CellName(b) + ": values " + std::to_string(L[a]) +
-                  " and " + std::to_string(L[b]) + " add up to less than zero, so costs have no least value");
-  Hi = std::max(Hi, s);
+  if ((long long)L[a] + L[b] < 0) BadPair(a, b);
 }
 
 // Reads all of fin into text; a read error is told with its reason.
@@ -169,6 +177,7 @@ void Slurp() {
     Fail(nullptr, errno ? std::strerror(errno) : "read error");
   }
   text.resize(got);
+  text.push_back('\0');  // a sentinel for Scan
 }
 
 // Reads n, m, the start and target cells and the values; sizes c.
@@ -187,7 +196,7 @@ void ReadData() {
   // Each value needs a byte and a space before it, so a file too short for its claim ends
   // within its first `room` cells: L is then sized to that, never to the claim, and the read
   // below stops at the missing cell.
-  std::uint64_t room = std::uint64_t(text.data() + text.size() - p) / 2;
+  std::uint64_t room = std::uint64_t(text.data() + text.size() - 1 - p) / 2;
   std::uint64_t total = std::uint64_t(n) * (std::uint64_t(m) + 1) + 1;
   std::string claim = std::to_string(n) + " x " + std::to_string(m) + " cells";
   std::uint64_t size = std::min(total, 1 + (room / unsigned(m) + 1) * (std::uint64_t(m) + 1));
@@ -200,14 +209,15 @@ void ReadData() {
   }
 
   Lo = INT_MAX;
-  Hi = 0;
+  Hi = INT_MIN;
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < m; ++j) {
       unsigned k = Id(i, j);
       int v = 0;
       if (Got got = Scan(v); got != Number) Bad(got, "cell " + CellName(k));
       L[k] = v;
-      Lo = std::min<long long>(Lo, L[k]);
+      Lo = std::min<long long>(Lo, v);
+      Hi = std::max<long long>(Hi, v);
       if (j > 0) Pair(k - 1, k);
       if (i > 0) Pair(k - W, k);
     }
@@ -224,15 +234,17 @@ void ReadData() {
 
 // ---- Wave ----
 
-// Cells are taken cheapest first by the key 2 c[v] - L[v] - L[start]: it is the sum of
-// L[u] + L[v] over the steps of v's best path, so a step never lowers it (no negative pair),
-// and its order is the order of settled costs, with or without negative values.
+// Cells are taken cheapest first. Without negative values the key is c[v] - L[start]: every
+// step into v costs L[v], so v's first cost is final and each cell is queued once. With them
+// it is 2 c[v] - L[v] - L[start], the sum of L[u] + L[v] over the steps of v's best path: no
+// step lowers it (no negative pair), and taking cells in its order settles every cost.
 long long K0;  // value of the start cell
-std::uint64_t Key(unsigned v) { return std::uint64_t(2 * c[v] - L[v] - K0); }
+template <bool Doubled>
+std::uint64_t Key(unsigned v) { return std::uint64_t((Doubled ? 2 * c[v] - L[v] : c[v]) - K0); }
 
 // Offers u's cost to its neighbours up, right, down, left. A neighbour takes the sum only when
 // it is strictly below its cost and below cap; push then gets it with its key.
-template <class Push>
+template <bool Doubled, class Push>
 inline void Relax(unsigned u, long long cap, Push push) {
   const unsigned T = unsigned(c.size());
   const long long cu = c[u];
@@ -242,13 +254,14 @@ inline void Relax(unsigned u, long long cap, Push push) {
     long long t = cu + L[v];
     if (t < c[v] && t < cap) {
       c[v] = t;
-      push(v, Key(v));
+      push(v, Key<Doubled>(v));
     }
   }
 }
 
-// Exact buckets, one per key, in a ring of 64: live keys never span more than Hi + 1 <= 64.
-// A mask of non-empty buckets finds the next key in one step. Cost: O(cells).
+// Exact buckets, one per key, in a ring of 64: live keys never span more than a step, below
+// 64. A mask of non-empty buckets finds the next key in one step. Cost: O(cells).
+template <bool Doubled>
 void Buckets(unsigned s, long long cap) {
   std::vector<unsigned> q[64];
   std::uint64_t full = 1;  // bit b: q[b] is not empty
@@ -263,14 +276,16 @@ void Buckets(unsigned s, long long cap) {
     while (!b.empty()) {
       unsigned u = b.back();
       b.pop_back();
-      if (Key(u) == k) Relax(u, cap, push);  // else u was lowered after this entry
+      if (Doubled && Key<Doubled>(u) != k) continue;  // u was lowered since
+      Relax<Doubled>(u, cap, push);
     }
   }
 }
 
 // Radix heap: q[b] holds keys whose highest bit that differs from last is bit b - 1; the least
-// key is found by emptying the lowest non-empty bucket into the ones below. Cost: O(cells log
-// range).
+// key is found by emptying the lowest non-empty bucket into the ones below.
+// Cost: O(cells log range).
+template <bool Doubled>
 void Radix(unsigned s, long long cap) {
   std::vector<std::pair<std::uint64_t, unsigned>> q[65];
   std::uint64_t last = 0;
@@ -287,7 +302,7 @@ void Radix(unsigned s, long long cap) {
     }
     auto [k, u] = q[0].back();
     q[0].pop_back();
-    if (Key(u) == k) Relax(u, cap, push);
+    if (!Doubled || Key<Doubled>(u) == k) Relax<Doubled>(u, cap, push);  // else u was lowered
   }
 }
 
@@ -300,10 +315,11 @@ void Lee(int i0, int j0, std::vector<long long>& cost) {
   const long long cap = Inf + std::max(0LL, -Lo);
   cost[s] = L[s];
   K0 = L[s];
-  if (Hi < 64)
-    Buckets(s, cap);
+  const long long step = Lo < 0 ? 2 * Hi : Hi;  // the largest rise of a key in one step
+  if (Lo >= 0)
+    step < 64 ? Buckets<false>(s, cap) : Radix<false>(s, cap);
   else
-    Radix(s, cap);
+    step < 64 ? Buckets<true>(s, cap) : Radix<true>(s, cap);
 }
 
 // ---- Writer ----

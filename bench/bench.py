@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Benchmark: generates inputs of growing size, runs each program and its I/O floor on them.
+
+Prints per kind and size: the median wall time of several runs, cells per second, peak memory
+(bytes per cell beyond the input file's size) and the ratio to the floor measured in the same run.
+
+Usage: bench.py [--build DIR] [--program gridcost|rayhop|all] [--sizes 500,1000,2000] [--runs 5]
+"""
+import argparse
+import os
+import random
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def run_once(argv, cwd):
+    """Wall time and peak resident memory (bytes) of one run."""
+    start = time.perf_counter()
+    proc = subprocess.Popen(argv, cwd=cwd, stdin=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    _, status, usage = os.wait4(proc.pid, 0)
+    wall = time.perf_counter() - start
+    err = proc.stderr.read()
+    proc.stderr.close()
+    if status != 0:
+        sys.exit(f"{argv[0]} failed in {cwd}: {err.decode(errors='replace')}")
+    return wall, usage.ru_maxrss * 1024
+
+
+def measure(argv, cwd, runs):
+    results = [run_once(argv, cwd) for _ in range(runs)]
+    return statistics.median(r[0] for r in results), max(r[1] for r in results)
+
+
+# ---- gridcost inputs ----
+
+def grid_random(n, rng, hi):
+    return [[rng.randint(0, hi) for _ in range(n)] for _ in range(n)]
+
+
+def grid_corridor(n, rng):
+    """Rows of zeros joined by one gap at alternate ends, through walls of 1000."""
+    rows = []
+    for i in range(n):
+        if i % 2 == 0:
+            rows.append([0] * n)
+        else:
+            row = [1000] * n
+            row[n - 1 if i % 4 == 1 else 0] = 0
+            rows.append(row)
+    return rows
+
+
+def grid_negative(n, rng):
+    """Checkerboard of -9..9 and 9..18: negative values, no neighbouring pair below zero."""
+    return [[rng.randint(-9, 9) if (i + j) % 2 == 0 else rng.randint(9, 18) for j in range(n)]
+            for i in range(n)]
+
+
+GRID_KINDS = {
+    "random 0..9": lambda n, rng: grid_random(n, rng, 9),
+    "zeros": lambda n, rng: [[0] * n for _ in range(n)],
+    "corridor": grid_corridor,
+    "random 0..1e6": lambda n, rng: grid_random(n, rng, 10**6),
+    "negative": grid_negative,
+}
+
+
+def write_lee(path, rows):
+    n = len(rows)
+    with open(path, "w") as f:
+        f.write(f"{n} {n}\n1 1 {n} {n}\n")
+        for row in rows:
+            f.write(" ".join(map(str, row)))
+            f.write("\n")
+
+
+# ---- rayhop inputs ----
+
+def map_random(n, rng, density):
+    return ["".join("1" if rng.random() < density else "0" for _ in range(n)) for _ in range(n)]
+
+
+def map_gaps(n, rng):
+    """Every odd row a wall with one gap, at a random place."""
+    rows = []
+    for i in range(n):
+        if i % 2 == 1:
+            g = rng.randrange(n)
+            rows.append("1" * g + "0" + "1" * (n - g - 1))
+        else:
+            rows.append("0" * n)
+    return rows
+
+
+MAP_KINDS = {
+    "blocks 0.1": lambda n, rng: map_random(n, rng, 0.1),
+    "blocks 0.3": lambda n, rng: map_random(n, rng, 0.3),
+    "blocks 0.5": lambda n, rng: map_random(n, rng, 0.5),
+    "blocks 0.7": lambda n, rng: map_random(n, rng, 0.7),
+    "wall gaps": map_gaps,
+    "open": lambda n, rng: ["0" * n for _ in range(n)],
+}
+
+
+def write_map(path, rows):
+    with open(path, "w") as f:
+        f.write(f"{len(rows)} {len(rows[0])}\n")
+        for row in rows:
+            f.write(row)
+            f.write("\n")
+
+
+def bench(name, program, floor, kinds, write, input_name, output_name, sizes, runs, floor_arg):
+    print(f"\n{name}: median of {runs} runs; memory is peak RSS minus the input's size, per cell")
+    print(f"{'kind':<15} {'size':>11} {'time s':>8} {'Mcells/s':>9} {'B/cell':>7} "
+          f"{'floor s':>8} {'ratio':>6}")
+    rng = random.Random(7)
+    for kind, make in kinds.items():
+        for n in sizes:
+            with tempfile.TemporaryDirectory(prefix="bench-") as d:
+                write(os.path.join(d, input_name), make(n, rng))
+                size_in = os.path.getsize(os.path.join(d, input_name))
+                t, mem = measure([program], d, runs)
+                out_size = os.path.getsize(os.path.join(d, output_name))
+                args = [floor] + ([str(out_size)] if floor_arg else [])
+                tf, _ = measure(args, d, runs)
+                cells = n * n
+                per_cell = max(0, mem - size_in) / cells
+                print(f"{kind:<15} {f'{n}x{n}':>11} {t:8.3f} {cells / t / 1e6:9.1f} "
+                      f"{per_cell:7.1f} {tf:8.3f} {t / tf:6.2f}", flush=True)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--build", default="build/release")
+    ap.add_argument("--program", default="all", choices=["gridcost", "rayhop", "all"])
+    ap.add_argument("--sizes", default=None)
+    ap.add_argument("--runs", type=int, default=5)
+    ap.add_argument("--kinds", default=None, help="comma-separated subset of kinds")
+    a = ap.parse_args()
+    b = a.build
+    pick = lambda kinds: {k: v for k, v in kinds.items()
+                          if not a.kinds or k in a.kinds.split(",")} 
+    if a.program in ("gridcost", "all"):
+        sizes = [int(s) for s in (a.sizes or "500,1000,2000").split(",")]
+        bench("gridcost", os.path.join(b, "gridcost"), os.path.join(b, "bench", "floor_gridcost"),
+              pick(GRID_KINDS), write_lee, "lee.in", "lee.out", sizes, a.runs, True)
+    if a.program in ("rayhop", "all"):
+        sizes = [int(s) for s in (a.sizes or "1000,2000,5000").split(",")]
+        bench("rayhop", os.path.join(b, "rayhop"), os.path.join(b, "bench", "floor_rayhop"),
+              pick(MAP_KINDS), write_map, "asteroid07.in", "asteroid.out", sizes, a.runs, False)
+
+
+if __name__ == "__main__":
+    main()
