@@ -14,24 +14,20 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import time
 
 
-def run_once(argv, cwd):
-    """Wall time and peak resident memory (bytes) of one run."""
-    start = time.perf_counter()
-    proc = subprocess.Popen(argv, cwd=cwd, stdin=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    _, status, usage = os.wait4(proc.pid, 0)
-    wall = time.perf_counter() - start
-    err = proc.stderr.read()
-    proc.stderr.close()
-    if status != 0:
-        sys.exit(f"{argv[0]} failed in {cwd}: {err.decode(errors='replace')}")
-    return wall, usage.ru_maxrss * 1024
+def run_once(launcher, argv, cwd):
+    """Wall time and peak resident memory (bytes) of one run, taken by the launcher."""
+    run = subprocess.run([launcher] + argv, cwd=cwd, stdin=subprocess.DEVNULL,
+                         capture_output=True, text=True)
+    if run.returncode != 0:
+        sys.exit(f"{argv[0]} failed in {cwd}: {run.stderr}")
+    wall, peak = run.stdout.split()
+    return float(wall), int(peak)
 
 
-def measure(argv, cwd, runs):
-    results = [run_once(argv, cwd) for _ in range(runs)]
+def measure(launcher, argv, cwd, runs):
+    results = [run_once(launcher, argv, cwd) for _ in range(runs)]
     return statistics.median(r[0] for r in results), max(r[1] for r in results)
 
 
@@ -114,7 +110,7 @@ def write_map(path, rows):
             f.write("\n")
 
 
-def bench(name, program, floor, kinds, write, input_name, output_name, sizes, runs, floor_arg):
+def bench(launcher, name, program, floor, kinds, write, input_name, output_name, sizes, runs, floor_arg):
     print(f"\n{name}: median of {runs} runs; memory is peak RSS minus the input's size, per cell")
     print(f"{'kind':<15} {'size':>11} {'time s':>8} {'Mcells/s':>9} {'B/cell':>7} "
           f"{'floor s':>8} {'ratio':>6}")
@@ -124,10 +120,10 @@ def bench(name, program, floor, kinds, write, input_name, output_name, sizes, ru
             with tempfile.TemporaryDirectory(prefix="bench-") as d:
                 write(os.path.join(d, input_name), make(n, rng))
                 size_in = os.path.getsize(os.path.join(d, input_name))
-                t, mem = measure([program], d, runs)
+                t, mem = measure(launcher, [program], d, runs)
                 out_size = os.path.getsize(os.path.join(d, output_name))
                 args = [floor] + ([str(out_size)] if floor_arg else [])
-                tf, _ = measure(args, d, runs)
+                tf, _ = measure(launcher, args, d, runs)
                 cells = n * n
                 per_cell = max(0, mem - size_in) / cells
                 print(f"{kind:<15} {f'{n}x{n}':>11} {t:8.3f} {cells / t / 1e6:9.1f} "
@@ -143,15 +139,18 @@ def main():
     ap.add_argument("--kinds", default=None, help="comma-separated subset of kinds")
     a = ap.parse_args()
     b = a.build
+    launcher = os.path.abspath(os.path.join(b, "bench", "measure"))
     pick = lambda kinds: {k: v for k, v in kinds.items()
-                          if not a.kinds or k in a.kinds.split(",")} 
+                          if not a.kinds or k in a.kinds.split(",")}
     if a.program in ("gridcost", "all"):
         sizes = [int(s) for s in (a.sizes or "500,1000,2000").split(",")]
-        bench("gridcost", os.path.join(b, "gridcost"), os.path.join(b, "bench", "floor_gridcost"),
+        bench(launcher, "gridcost", os.path.abspath(os.path.join(b, "gridcost")),
+              os.path.abspath(os.path.join(b, "bench", "floor_gridcost")),
               pick(GRID_KINDS), write_lee, "lee.in", "lee.out", sizes, a.runs, True)
     if a.program in ("rayhop", "all"):
         sizes = [int(s) for s in (a.sizes or "1000,2000,5000").split(",")]
-        bench("rayhop", os.path.join(b, "rayhop"), os.path.join(b, "bench", "floor_rayhop"),
+        bench(launcher, "rayhop", os.path.abspath(os.path.join(b, "rayhop")),
+              os.path.abspath(os.path.join(b, "bench", "floor_rayhop")),
               pick(MAP_KINDS), write_map, "asteroid07.in", "asteroid.out", sizes, a.runs, False)
 
 

@@ -1,7 +1,7 @@
-// The I/O floor for gridcost: reads "lee.in" in one block, parses every number the same way,
-// and writes exactly argv[1] bytes of width-3 tokens to "lee.out", with no search.
+// The I/O floor for gridcost: reads "lee.in" in one block, parses every number by hand as
+// gridcost does, and writes exactly argv[1] bytes of width-3 tokens to "lee.out", with no search.
+#include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -11,8 +11,13 @@
 int main(int argc, char** argv) {
   long long want = argc > 1 ? std::atoll(argv[1]) : 0;
   std::ifstream fin("lee.in", std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(fin)), std::istreambuf_iterator<char>());
+  fin.seekg(0, std::ios::end);
+  std::string text(std::size_t(fin.tellg()), '\0');
+  fin.seekg(0);
+  fin.read(text.data(), std::streamsize(text.size()));
+
   std::vector<int> v;
+  v.reserve(text.size() / 2);
   const char *p = text.data(), *e = p + text.size();
   while (p < e) {
     while (p < e && (*p == ' ' || (*p >= '\t' && *p <= '\r'))) ++p;
@@ -22,11 +27,12 @@ int main(int argc, char** argv) {
     p = std::from_chars(p, e, x).ptr;
     v.push_back(x);
   }
+
   std::ofstream fout("lee.out", std::ios::binary);
   std::vector<char> out(1 << 20);
   char* q = out.data();
-  for (std::size_t k = 6; want > 0; k = k + 1 < v.size() ? k + 1 : 6) {
-    char* d = std::to_chars(q, q + 24, v.empty() ? 0 : v[k % v.size()]).ptr;
+  for (std::size_t k = 0; want > 0 && !v.empty(); k = (k + 1) % v.size()) {
+    char* d = std::to_chars(q, q + 24, v[k]).ptr;
     if (long len = d - q; len < 3) {
       std::memmove(q + 3 - len, q, len);
       std::memset(q, ' ', 3 - len);

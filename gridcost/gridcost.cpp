@@ -8,6 +8,7 @@
 // Bad input: one diagnostic on standard error, exit status 1, "lee.out" left empty.
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <charconv>
@@ -40,8 +41,8 @@ std::ofstream fout = Open<std::ofstream>("lee.out", std::ios::binary | std::ios:
 
 // The grids are flat. Row i starts at index 1 + i * W; the index before each row, and the one
 // after the last row, is a pad that no step can enter, so left and right steps need no test.
-std::vector<long long> c;  // best cost of each cell: 64 bits, so that no sum can wrap
-std::vector<int> L;        // value of each cell; entering a cell costs its value
+std::vector<int> c;  // best cost of each cell found so far, Inf until one below Inf is found
+std::vector<int> L;  // value of each cell; entering a cell costs its value
 
 const int Inf = 0x3f3f3f3f;  // the cost of a cell no path reaches below it
 int n, m;                    // rows, columns
@@ -54,8 +55,9 @@ unsigned Id(int i, int j) { return 1 + unsigned(i) * W + unsigned(j); }
 
 // ---- Reader ----
 
-std::string text;  // the whole of "lee.in"
+std::string text;  // the whole of "lee.in", then a NUL
 const char* p;     // reading position in text
+const char* end;   // end of the file's bytes in text
 const char* tok;   // start of the token last scanned, for diagnostics
 
 // Prints "gridcost: lee.in:LINE:COLUMN: msg" (no position when at is null) and exits with 1.
@@ -72,12 +74,12 @@ const char* tok;   // start of the token last scanned, for diagnostics
   std::exit(1);
 }
 
-bool Space(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
+// Space, tab, line feed, vertical tab, form feed, carriage return.
+bool Space(char ch) { return ch == ' ' || unsigned(ch - '\t') < 5; }
 
 // The token at tok, quoted, with unprintable bytes escaped and a long one cut short.
 std::string Quote() {
   std::string q = "'";
-  const char* end = text.data() + text.size() - 1;
   int k = 0;
   for (const char* s = tok; s < end && !Space(*s); ++s, ++k) {
     if (k == 24) return q + "...'";
@@ -98,23 +100,27 @@ enum Got { Number, End, NotNumber, TooBig };
 // Scans the next whitespace-separated token as [+-]digits into v. text ends in a NUL that is
 // not part of the file: it stops the loops below. Cost: one pass over the token.
 Got Scan(int& v) {
-  const char* e = text.data() + text.size() - 1;
-  while (Space(*p)) ++p;
-  tok = p;
-  if (p == e) return End;
-  bool neg = *p == '-';
-  if (*p == '-' || *p == '+') ++p;
-  const char* digits = p;
+  const char* q = p;
+  while (Space(*q)) ++q;
+  tok = q;
+  if (q == end) return End;
+  bool neg = *q == '-';
+  q += *q == '-' || *q == '+';
+  const char* digits = q;
   std::uint64_t x = 0;
-  for (; unsigned(*p - '0') < 10; ++p) x = x * 10 + unsigned(*p - '0');
-  bool whole = p > digits && (p == e || Space(*p));
-  while (p < e && !Space(*p)) ++p;
-  if (!whole) return NotNumber;
-  if (p - digits > 10) {  // x may have wrapped: look again without the leading zeros
-    while (*digits == '0' && p - digits > 1) ++digits;
-    if (p - digits > 10) return TooBig;
+  for (; unsigned(*q - '0') < 10; ++q) x = x * 10 + unsigned(*q - '0');
+  std::size_t len = q - digits;
+  if (len == 0 || !(Space(*q) || q == end)) {
+    while (q < end && !Space(*q)) ++q;
+    p = q;
+    return NotNumber;
+  }
+  p = q;
+  if (len > 10) {  // x may have wrapped: look again without the leading zeros
+    while (*digits == '0' && q - digits > 1) ++digits;
+    if (q - digits > 10) return TooBig;
     x = 0;
-    for (const char* d = digits; d < p; ++d) x = x * 10 + unsigned(*d - '0');
+    for (const char* d = digits; d < q; ++d) x = x * 10 + unsigned(*d - '0');
   }
   if (x > (neg ? 1ull << 31 : (1ull << 31) - 1)) return TooBig;
   v = neg ? int(-std::int64_t(x)) : int(x);
@@ -133,7 +139,8 @@ int Need(const std::string& what, int lo, int hi) {
   int v = 0;
   if (Got got = Scan(v); got != Number) Bad(got, what);
   if (v < lo || v > hi) {
-    std::string range = hi == INT_MAX ? "a positive integer" : std::to_string(lo) + ".." + std::to_string(hi);
+    std::string range =
+        hi == INT_MAX ? "a positive integer" : std::to_string(lo) + ".." + std::to_string(hi);
     Fail(tok, what + ": expected " + range + ", found " + Quote());
   }
   return v;
@@ -148,7 +155,8 @@ std::string CellName(unsigned k) {
 
 [[noreturn, gnu::cold, gnu::noinline]] void BadPair(unsigned a, unsigned b) {
   Fail(tok, "cells " + CellName(a) + " and " + CellName(b) + ": values " + std::to_string(L[a]) +
-                " and " + std::to_string(L[b]) + " add up to less than zero, so costs have no least value");
+                " and " + std::to_string(L[b]) +
+                " add up to less than zero, so costs have no least value");
 }
 
 // Two neighbours whose values add up to less than zero leave no least cost.
@@ -178,6 +186,7 @@ void Slurp() {
   }
   text.resize(got);
   text.push_back('\0');  // a sentinel for Scan
+  end = text.data() + got;
 }
 
 // Reads n, m, the start and target cells and the values; sizes c.
@@ -196,7 +205,7 @@ void ReadData() {
   // Each value needs a byte and a space before it, so a file too short for its claim ends
   // within its first `room` cells: L is then sized to that, never to the claim, and the read
   // below stops at the missing cell.
-  std::uint64_t room = std::uint64_t(text.data() + text.size() - 1 - p) / 2;
+  std::uint64_t room = std::uint64_t(end - p) / 2;
   std::uint64_t total = std::uint64_t(n) * (std::uint64_t(m) + 1) + 1;
   std::string claim = std::to_string(n) + " x " + std::to_string(m) + " cells";
   std::uint64_t size = std::min(total, 1 + (room / unsigned(m) + 1) * (std::uint64_t(m) + 1));
@@ -225,11 +234,14 @@ void ReadData() {
   std::string().swap(text);  // the rest of the file is not read
 
   try {
-    c.assign(total, LLONG_MAX);  // not reached yet: shown as Inf
+    c.assign(total, Inf);
   } catch (const std::bad_alloc&) {
     Fail(nullptr, claim + " do not fit in memory");
   }
-  for (std::uint64_t k = 0; k < total; k += W) c[k] = LLONG_MIN;  // pads: no sum is below it
+  for (std::uint64_t k = 0; k < total; k += W) {  // pads: no sum is below INT_MIN, and no sum
+    c[k] = INT_MIN;                               // into one reaches Inf, so none passes one
+    L[k] = INT_MIN;
+  }
 }
 
 // ---- Wave ----
@@ -240,45 +252,73 @@ void ReadData() {
 // step lowers it (no negative pair), and taking cells in its order settles every cost.
 long long K0;  // value of the start cell
 template <bool Doubled>
-std::uint64_t Key(unsigned v) { return std::uint64_t((Doubled ? 2 * c[v] - L[v] : c[v]) - K0); }
+std::uint64_t Key(unsigned v) {
+  return std::uint64_t((Doubled ? 2LL * c[v] - L[v] : (long long)c[v]) - K0);
+}
 
-// Offers u's cost to its neighbours up, right, down, left. A neighbour takes the sum only when
-// it is strictly below its cost and below cap; push then gets it with its key.
+// Offers sum t to cell v: kept, and v queued, only when strictly below its cost (so never at or
+// above Inf). Sums are formed wide enough not to wrap: 64 bits, or int where values are small.
 template <bool Doubled, class Push>
-inline void Relax(unsigned u, long long cap, Push push) {
+inline void Offer(unsigned v, long long t, Push& push) {
+  if (t < c[v]) {
+    c[v] = int(t);
+    push(v, Key<Doubled>(v));
+  }
+}
+
+// Offers u's cost to its neighbours up, right, down, left. With negative values a sum at or
+// above Inf may still come back below it, but only in the very next step (after two steps at
+// or above Inf every later sum stays there, as no two neighbours add up to less than zero):
+// such a cell is stepped over and the two-step sums are offered beyond it.
+template <bool Doubled, class Sum, class Push>
+inline void Relax(unsigned u, Push& push) {
   const unsigned T = unsigned(c.size());
-  const long long cu = c[u];
+  const Sum cu = c[u];
   const unsigned next[4] = {u - W, u + 1, u + W, u - 1};
   for (unsigned v : next) {
     if (v >= T) continue;  // above the first row or below the last
-    long long t = cu + L[v];
-    if (t < c[v] && t < cap) {
-      c[v] = t;
-      push(v, Key<Doubled>(v));
+    Sum t = cu + L[v];
+    if (!Doubled || t < Inf) {
+      Offer<Doubled>(v, t, push);
+    } else {
+      const unsigned beyond[4] = {v - W, v + 1, v + W, v - 1};
+      for (unsigned w : beyond)
+        if (w < T) Offer<Doubled>(w, t + L[w], push);
     }
   }
 }
 
-// Exact buckets, one per key, in a ring of 64: live keys never span more than a step, below
-// 64. A mask of non-empty buckets finds the next key in one step. Cost: O(cells).
-template <bool Doubled>
-void Buckets(unsigned s, long long cap) {
-  std::vector<unsigned> q[64];
-  std::uint64_t full = 1;  // bit b: q[b] is not empty
-  q[0].push_back(s);
+// Exact buckets, one per key, in a ring longer than any rise of a key in one relaxation, so
+// live keys never wrap onto each other; a bit per bucket finds the next key. Values are below
+// 4096 here, so int sums cannot wrap. Cost: O(cells).
+template <bool Doubled, unsigned Ring>
+void Buckets(unsigned s) {
+  std::vector<std::vector<unsigned>> q(Ring);
+  std::uint64_t full[Ring / 64] = {};  // bit b % 64 of word b / 64: q[b] is not empty
+  std::size_t live = 0;
   auto push = [&](unsigned v, std::uint64_t key) {
-    q[key & 63].push_back(v);
-    full |= 1ull << (key & 63);
+    q[key % Ring].push_back(v);
+    full[key % Ring / 64] |= 1ull << (key % 64);
+    ++live;
   };
-  for (std::uint64_t k = 0; full; full &= ~(1ull << (k & 63))) {
-    k += std::countr_zero(std::rotr(full, int(k & 63)));
-    std::vector<unsigned>& b = q[k & 63];
+  push(s, 0);
+  for (std::uint64_t k = 0; live; ++k) {
+    // Next non-empty bucket from k: the rest of its word, then whole words.
+    std::uint64_t word = full[k % Ring / 64] >> (k % 64);
+    while (!word) {
+      k = (k | 63) + 1;
+      word = full[k % Ring / 64];
+    }
+    k += std::countr_zero(word);
+    std::vector<unsigned>& b = q[k % Ring];
     while (!b.empty()) {
       unsigned u = b.back();
       b.pop_back();
+      --live;
       if (Doubled && Key<Doubled>(u) != k) continue;  // u was lowered since
-      Relax<Doubled>(u, cap, push);
+      Relax<Doubled, int>(u, push);
     }
+    full[k % Ring / 64] &= ~(1ull << (k % 64));
   }
 }
 
@@ -286,10 +326,12 @@ void Buckets(unsigned s, long long cap) {
 // key is found by emptying the lowest non-empty bucket into the ones below.
 // Cost: O(cells log range).
 template <bool Doubled>
-void Radix(unsigned s, long long cap) {
+void Radix(unsigned s) {
   std::vector<std::pair<std::uint64_t, unsigned>> q[65];
   std::uint64_t last = 0;
-  auto push = [&](unsigned v, std::uint64_t key) { q[std::bit_width(key ^ last)].push_back({key, v}); };
+  auto push = [&](unsigned v, std::uint64_t key) {
+    q[std::bit_width(key ^ last)].push_back({key, v});
+  };
   q[0].push_back({0, s});
   for (;;) {
     if (q[0].empty()) {
@@ -302,30 +344,50 @@ void Radix(unsigned s, long long cap) {
     }
     auto [k, u] = q[0].back();
     q[0].pop_back();
-    if (!Doubled || Key<Doubled>(u) == k) Relax<Doubled>(u, cap, push);  // else u was lowered
+    if (!Doubled || Key<Doubled>(u) == k) Relax<Doubled, long long>(u, push);  // else lowered
   }
 }
 
-// Spreads least costs from the start (i0, j0) over the whole of c. A cell is queued again
+// Spreads least costs from the start (i0, j0) over the whole of cost. A cell is queued again
 // only when its cost strictly drops.
-void Lee(int i0, int j0, std::vector<long long>& cost) {
+void Lee(int i0, int j0, std::vector<int>& cost) {
   const unsigned s = Id(i0, j0);
-  // Along a path a sum never falls by more than the largest negative value before it, so a sum
-  // at or above Inf plus that fall cannot lead back below Inf: it is not kept.
-  const long long cap = Inf + std::max(0LL, -Lo);
   cost[s] = L[s];
   K0 = L[s];
-  const long long step = Lo < 0 ? 2 * Hi : Hi;  // the largest rise of a key in one step
+  // The largest rise of a key in one relaxation: a value, or two pair sums with a step over.
+  const long long rise = Lo < 0 ? 4 * Hi : Hi;
   if (Lo >= 0)
-    step < 64 ? Buckets<false>(s, cap) : Radix<false>(s, cap);
+    rise < 64 ? Buckets<false, 64>(s) : rise < 4096 ? Buckets<false, 4096>(s) : Radix<false>(s);
   else
-    step < 64 ? Buckets<true>(s, cap) : Radix<true>(s, cap);
+    rise < 64 ? Buckets<true, 64>(s) : rise < 4096 ? Buckets<true, 4096>(s) : Radix<true>(s);
 }
 
 // ---- Writer ----
 
 // The cost to show: the start keeps its own value, any other cost at or above Inf is Inf.
-long long Shown(unsigned k) { return k == Id(ip, jp) || c[k] < Inf ? c[k] : Inf; }
+int Shown(unsigned k) { return k == Id(ip, jp) || c[k] < Inf ? c[k] : Inf; }
+
+// Writes x right-aligned in 3 columns, in full when it is wider; returns the end. Copies 12
+// bytes to q whatever the width (one fixed-size move), so q needs that room.
+char* Put(char* q, int x) {
+  static constexpr auto pairs = [] {  // "00" to "99"
+    std::array<char, 200> a{};
+    for (int k = 0; k < 100; ++k) a[2 * k] = char('0' + k / 10), a[2 * k + 1] = char('0' + k % 10);
+    return a;
+  }();
+  char t[24];  // the token ends at t + 12; the bytes after it only pad the fixed-size move
+  char* d = t + 12;
+  unsigned u = x < 0 ? 0u - unsigned(x) : unsigned(x);
+  for (; u >= 100; u /= 100) d -= 2, std::memcpy(d, &pairs[2 * (u % 100)], 2);
+  if (u >= 10)
+    d -= 2, std::memcpy(d, &pairs[2 * u], 2);
+  else
+    *--d = char('0' + u);
+  if (x < 0) *--d = '-';
+  while (d > t + 9) *--d = ' ';
+  std::memcpy(q, d, 12);
+  return q + (t + 12 - d);
+}
 
 // Writes the target's cost, then a token per cell: " []" for a value of 1, " oo" for Inf, else
 // the cost right-aligned in 3 columns. Formatted in blocks; Cost: one pass.
@@ -342,19 +404,13 @@ void WriteSol() {
   for (int i = 0; i < n; ++i) {
     for (unsigned k = Id(i, 0), e = k + unsigned(m); k < e; ++k) {
       if (q > high) flush();
-      long long x = Shown(k);
+      int x = Shown(k);
       if (L[k] == 1) {
         std::memcpy(q, " []", 3), q += 3;
       } else if (x == Inf) {
         std::memcpy(q, " oo", 3), q += 3;
       } else {
-        char* d = std::to_chars(q, q + 24, x).ptr;
-        if (long len = d - q; len < 3) {
-          std::memmove(q + 3 - len, q, len);
-          std::memset(q, ' ', 3 - len);
-          d = q + 3;
-        }
-        q = d;
+        q = Put(q, x);
       }
     }
     *q++ = '\n';
