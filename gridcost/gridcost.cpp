@@ -238,10 +238,7 @@ void ReadData() {
   } catch (const std::bad_alloc&) {
     Fail(nullptr, claim + " do not fit in memory");
   }
-  for (std::uint64_t k = 0; k < total; k += W) {  // pads: no sum is below INT_MIN, and no sum
-    c[k] = INT_MIN;                               // into one reaches Inf, so none passes one
-    L[k] = INT_MIN;
-  }
+  for (std::uint64_t k = 0; k < total; k += W) c[k] = INT_MIN;  // pads: no sum is below it
 }
 
 // ---- Wave ----
@@ -280,7 +277,7 @@ inline void Relax(unsigned u, Push& push) {
     Sum t = cu + L[v];
     if (!Doubled || t < Inf) {
       Offer<Doubled>(v, t, push);
-    } else {
+    } else if (c[v] != INT_MIN) {  // not a pad
       const unsigned beyond[4] = {v - W, v + 1, v + W, v - 1};
       for (unsigned w : beyond)
         if (w < T) Offer<Doubled>(w, t + L[w], push);

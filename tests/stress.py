@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""Random differential test: many small inputs from a fixed seed, each run through the real
+program in a scratch folder and compared byte for byte with the simple model in models.py.
+
+Usage: stress.py gridcost|rayhop PROGRAM [--count N] [--seed S]
+A failure prints the seed, the case number, the input and both outputs.
+"""
+import argparse
+import os
+import random
+import subprocess
+import sys
+import tempfile
+
+import models
+
+FILES = {"gridcost": ("lee.in", "lee.out"), "rayhop": ("asteroid07.in", "asteroid.out")}
+
+
+def values(rng, kind, n, m):
+    """A grid of n x m values of one mix."""
+    if kind == "0/1":
+        return [[rng.randint(0, 1) for _ in range(m)] for _ in range(n)]
+    if kind == "0..9":
+        return [[rng.randint(0, 9) for _ in range(m)] for _ in range(n)]
+    if kind == "0..1000":
+        return [[rng.randint(0, 1000) for _ in range(m)] for _ in range(n)]
+    if kind == "large":  # sums run past Inf and the int range
+        pick = lambda: rng.choice([0, 1, models.INF - 1, models.INF, models.INF + 1,
+                                   models.INT_MAX, rng.randint(0, models.INT_MAX)])
+        return [[pick() for _ in range(m)] for _ in range(n)]
+    # Negative values on one colour of a checkerboard, each neighbour at least as large as
+    # the fall next to it: no neighbouring pair adds up to less than zero.
+    big = kind == "negative large"
+    lo = -(2**31 - 1) if big else -9
+    g = [[0] * m for _ in range(n)]
+    for i in range(n):
+        for j in range(m):
+            if (i + j) % 2 == 0:
+                g[i][j] = rng.randint(lo, 0) if rng.random() < 0.7 else rng.randint(0, -lo)
+    for i in range(n):
+        for j in range(m):
+            if (i + j) % 2 == 1:
+                fall = max([0] + [-g[a][b] for a, b in ((i - 1, j), (i + 1, j), (i, j - 1), (i, j + 1))
+                                  if 0 <= a < n and 0 <= b < m])
+                g[i][j] = rng.randint(fall, min(models.INT_MAX, fall + (2**31 - 1 if big else 9)))
+    return g
+
+
+def gridcost_input(rng):
+    shape = rng.random()
+    if shape < 0.15:
+        n, m = 1, rng.randint(1, 9)
+    elif shape < 0.3:
+        n, m = rng.randint(1, 9), 1
+    else:
+        n, m = rng.randint(1, 8), rng.randint(1, 8)
+    kind = rng.choice(["0/1", "0..9", "0..1000", "large", "negative", "negative large"])
+    g = values(rng, kind, n, m)
+    coords = [rng.randint(1, n), rng.randint(1, m), rng.randint(1, n), rng.randint(1, m)]
+    end = rng.choice(["\n", "\n", "\r\n"])
+    sep = rng.choice([" ", " ", "\t", "  "])
+    lines = [f"{n} {m}", " ".join(map(str, coords))] + [sep.join(map(str, row)) for row in g]
+    return (end.join(lines) + end).encode()
+
+
+def rayhop_input(rng):
+    m = rng.choice([0, 1, 1, 2]) if rng.random() < 0.15 else rng.randint(1, 12)
+    n = rng.choice([0, 1, 2]) if rng.random() < 0.1 else rng.randint(1, 12)
+    if rng.random() < 0.1:
+        m, n = rng.randint(20, 40), rng.randint(20, 40)
+    density = rng.choice([0, 0.1, 0.3, 0.5, 0.7, 0.9])
+    hashes = rng.choice([0, 0, 0.05, 0.2])
+    open_chars = rng.choice(["0", "0", ".", "0.x"])
+    words = []
+    for _ in range(m):
+        width = n
+        r = rng.random()
+        if r < 0.1:
+            width = rng.randint(1, max(1, n))  # a short word
+        elif r < 0.2:
+            width = n + rng.randint(1, 5)  # an over-long word: the tail is not looked at
+        w = "".join("1" if rng.random() < density else "#" if rng.random() < hashes
+                    else rng.choice(open_chars) for _ in range(width))
+        words.append(w)
+    if words and rng.random() < 0.1:
+        words = words[:rng.randint(0, len(words))]  # missing words: open rows
+    text = f"{m} {n}\n"
+    k = 0
+    while k < len(words):  # mostly a row a line, sometimes several on one line
+        take = rng.randint(2, 3) if rng.random() < 0.1 else 1
+        text += " ".join(words[k:k + take]) + "\n"
+        k += take
+    return text.encode()
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("which", choices=FILES)
+    ap.add_argument("program")
+    ap.add_argument("--count", type=int, default=3000)
+    ap.add_argument("--seed", type=int, default=1)
+    a = ap.parse_args()
+    program = os.path.abspath(a.program)
+    input_name, output_name = FILES[a.which]
+    make = gridcost_input if a.which == "gridcost" else rayhop_input
+    model = getattr(models, a.which)
+    rng = random.Random(a.seed)
+    with tempfile.TemporaryDirectory(prefix="stress-") as d:
+        for case in range(a.count):
+            data = make(rng)
+            want = model(data)
+            with open(os.path.join(d, input_name), "wb") as f:
+                f.write(data)
+            out = os.path.join(d, output_name)
+            if os.path.exists(out):
+                os.remove(out)
+            run = subprocess.run([program], cwd=d, stdin=subprocess.DEVNULL, capture_output=True,
+                                 timeout=60)
+            got = open(out, "rb").read() if os.path.exists(out) else None
+            if want is None or run.returncode != 0 or run.stderr or got != want:
+                print(f"FAIL {a.which} seed {a.seed} case {case}")
+                print(f"input:\n{data.decode('latin-1')}")
+                print(f"expected: {want!r}\ngot:      {got!r}\nstatus {run.returncode}, "
+                      f"stderr {run.stderr.decode(errors='replace')!r}")
+                return 1
+    print(f"{a.which}: {a.count} random inputs agree with the model (seed {a.seed})")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
