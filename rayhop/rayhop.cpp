@@ -10,7 +10,7 @@
 // Bad input: one diagnostic on standard error, exit status 1, "asteroid.out" untouched.
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -24,25 +24,23 @@
 
 // ---- State ----
 
-// The map, one state per cell. Row i of the input is row i + 1 here: a blocked row above and
-// one below end every slide that leaves the map through the top or the bottom. Open is zero,
-// so a row that no word fills is left as the allocator gives it, untouched.
-enum : unsigned char {
-  Open,   // not landed on yet
-  New,    // landed on at the level being expanded: slides pass over it
-  Pass,   // an input '#': reached, never landed on nor expanded; slides pass over it
-  Block,  // an input '1', or the border
-  Done,   // in a frontier of this level or an earlier one: a slide stops there
-};
+// The map, a byte a cell. Row i of the input is row i + 1 here: a stopping row above and one
+// below end every slide that leaves the map through the top or the bottom.
+//   0      open: not landed on yet (or an input '#', told apart by the set below)
+//   Stop   an input '1', the border, or a cell in a frontier of this level or an earlier one
+//   other  passed: bit d says a slide in direction d has gone on from here at this level (or,
+//          for an input '#', at any level): whatever lies beyond has been landed on, so a later
+//          slide that way stops
+// Open is zero, so pages that nothing writes are never touched: a header alone may claim a huge
+// open map.
+const unsigned char Stop = 0xff;
 std::unique_ptr<unsigned char[], decltype(&std::free)> a(nullptr, &std::free);
-int m, n;                   // rows, columns
+std::unique_ptr<std::uint64_t[], decltype(&std::free)> hash(nullptr, &std::free);  // input '#'
+int m, n;                                                                          // rows, columns
 std::vector<unsigned> c1;   // the current frontier, as cell indices
 std::vector<unsigned> c2;   // the next frontier
 int K, L, V;                // sizes of c1 and c2; the level being expanded
 std::size_t row1, lastRow;  // index of the first cell of the second row and of the last row
-
-const int di[8] = {-1, -1, 0, 1, 1, 1, 0, -1};  // up, up-right, right, ... clockwise
-const int dj[8] = {0, 1, 1, 1, 0, -1, -1, -1};
 
 // ---- Reader ----
 
@@ -146,30 +144,30 @@ void Read() {
   const char* header = tok;
   n = Count("number of columns");
 
-  // Cell indices are 32-bit; the map is zeroed by the allocator, so pages that nothing writes
-  // are never touched, and a header alone may claim a huge open map.
+  // Cell indices are 32-bit, and the map comes zeroed from the allocator.
   std::uint64_t cells = (std::uint64_t(m) + 2) * std::uint64_t(n);
   std::string claim = std::to_string(m) + " x " + std::to_string(n) + " cells";
   if (cells >= UINT_MAX) Fail(header, claim + " do not fit in memory");
-  a.reset(static_cast<unsigned char*>(std::calloc(std::max<std::uint64_t>(cells, 1), 1)));
+  a.reset(static_cast<unsigned char*>(std::calloc(cells + 2, 1)));  // and a spare byte each end
   if (!a) Fail(header, claim + " do not fit in memory");
   row1 = 2 * std::size_t(n);
   lastRow = std::size_t(m) * n;
-  std::fill_n(a.get(), n, Block);
-  std::fill_n(a.get() + (std::size_t(m) + 1) * n, n, Block);
+  std::fill_n(a.get(), n + 1, Stop);
+  std::fill_n(a.get() + 1 + (std::size_t(m) + 1) * n, n + 1, Stop);
 
-  static const auto kind = [] {  // the state of each input byte
-    std::array<unsigned char, 256> t{};
-    t['1'] = Block;
-    t['#'] = Pass;
-    return t;
-  }();
   for (int i = 0; i < m; ++i) {
     while (Space(*p)) ++p;
     if (p == end) break;  // no more words: the rest of the rows are open
-    unsigned char* row = a.get() + (std::size_t(i) + 1) * n;
-    for (int j = 0; p < end && !Space(*p); ++p, ++j)
-      if (j < n) row[j] = kind[static_cast<unsigned char>(*p)];
+    std::size_t row = 1 + (std::size_t(i) + 1) * n;
+    for (int j = 0; p < end && !Space(*p); ++p, ++j) {
+      if (j >= n) continue;
+      if (*p == '1') a[row + j] = Stop;
+      if (*p == '#') {
+        if (!hash) hash.reset(static_cast<std::uint64_t*>(std::calloc(cells / 64 + 1, 8)));
+        if (!hash) Fail(header, claim + " do not fit in memory");
+        hash[(row + j - 1) / 64] |= 1ull << ((row + j - 1) % 64);
+      }
+    }
   }
   std::string().swap(text);  // the rest of the file is not read
   fin.close();
@@ -177,49 +175,74 @@ void Read() {
 
 // ---- Search ----
 
-// Slides from cell x in column j in direction d, landing on every open cell it passes. Returns
-// true at once when that is a cell of the last row. It stops at a block, at the edge, or at a
-// cell expanded at this level or an earlier one: that cell slides this way itself, so whatever
-// lies beyond is landed on at a level no later than ours would. A first-row cell is such a
-// cell too (every one is expanded at level 0), but one not landed on yet is landed on first.
-bool Slide(std::size_t x, int j, int d) {
-  const std::ptrdiff_t step = std::ptrdiff_t(di[d]) * n + dj[d];
-  std::size_t room = dj[d] > 0 ? n - 1 - j : dj[d] < 0 ? j : SIZE_MAX;  // steps to the side edge
-  for (std::size_t y = x + step; room--; y += step) {
-    unsigned char s = a[y];
-    if (s == Open) {
-      if (y >= lastRow) return true;
-      c2.push_back(unsigned(y));
-      if (y < row1) {  // a first-row cell
-        a[y] = Done;
-        return false;
-      }
-      a[y] = New;
-    } else if (s >= Block) {
-      return false;
-    }
-  }
-  return false;
-}
+constexpr int di[8] = {-1, -1, 0, 1, 1, 1, 0, -1};  // up, up-right, right, ... clockwise
+constexpr int dj[8] = {0, 1, 1, 1, 0, -1, -1, -1};
 
 // Level by level from the whole first row (level 0, which needs no list) until a cell of the
 // last row is landed on: returns 1 with the level in V, or 0 when no cell is left to expand.
 int Lee() {
+  unsigned char* const map = a.get() + 1;  // local copies: a byte store could alias the globals
+  const std::uint64_t* const hs = hash.get();
+  const std::size_t first = row1, last = lastRow, w = unsigned(n);
+  std::vector<unsigned>& next = c2;
+  std::ptrdiff_t step[8];  // direction d moves this far in the map
+  for (int d = 0; d < 8; ++d) step[d] = di[d] * std::ptrdiff_t(w) + dj[d];
+
+  // Slides from cell x in direction d (room steps from the side edge), landing on every open
+  // cell it passes; true at once when that is a cell of the last row. It stops at a block, at
+  // the edge, or where the rest is covered: at a cell expanded at this level or an earlier one
+  // (it slides this way itself, so what lies beyond is landed on at a level no later than ours
+  // would), or at a cell that a slide this way has already gone on from. A first-row cell is
+  // expanded at level 0, but one not landed on yet is landed on first.
+  // Cost: each cell is passed at most once a direction while it is not yet expanded.
+  std::size_t count = 0;  // cells in next, which is kept at least that long
+  auto slide = [&](std::size_t x, int d, std::size_t room) {
+    const unsigned char bit = 1 << d;
+    for (std::size_t y = x + step[d]; room--; y += step[d]) {
+      unsigned char s = map[y];
+      if (s & bit) return false;
+      // Landing without a branch: whether a cell is open is hard to predict.
+      bool land = (s == 0) & !(hs && hs[y / 64] >> (y % 64) & 1);
+      if (land & (y >= last)) return true;
+      if (count == next.size()) next.resize(2 * count + 64);
+      next[count] = unsigned(y);
+      count += land;
+      bool seed = land & (y < first);  // a first-row cell
+      map[y] = seed ? Stop : s | bit;
+      if (seed) return false;
+    }
+    return false;
+  };
+  // x % n by a multiplication (exact for 32-bit x): a division would cost more than a slide.
+  const std::uint64_t inverse = n > 0 ? UINT64_MAX / w + 1 : 0;
+  auto column = [&](unsigned x) {
+    return std::size_t((static_cast<unsigned __int128>(inverse * x) * w) >> 64);
+  };
+
   V = -1;
   K = m > 0 ? n : 0;  // no row: no seed
   while (K > 0) {
     ++V;
-    c2.clear();
+    count = 0;
     for (int k = 0; k < K; ++k) {
-      std::size_t x = V == 0 ? std::size_t(n) + k : c1[k];
-      int j = V == 0 ? k : int(x % unsigned(n));
-      for (int d = 0; d < 8; ++d)
-        if (Slide(x, j, d)) return 1;
+      unsigned x = V == 0 ? unsigned(n + k) : c1[k];
+      std::size_t left = V == 0 ? unsigned(k) : column(x), right = w - 1 - left;
+      // Most slides stop at once: find the ones that go on without a branch for each (the map
+      // has a spare byte at each end for the corners).
+      unsigned go = 0;
+      for (int d = 0; d < 8; ++d) go |= (~map[x + step[d]] >> d & 1u) << d;
+      if (!left) go &= 0x1f;
+      if (!right) go &= 0xf1;
+      for (; go; go &= go - 1) {
+        int d = std::countr_zero(go);
+        if (slide(x, d, dj[d] > 0 ? right : dj[d] < 0 ? left : SIZE_MAX)) return 1;
+      }
     }
-    L = int(c2.size());
+    next.resize(count);
+    L = int(count);
     K = L;
     std::swap(c1, c2);
-    for (unsigned x : c1) a[x] = Done;  // the next level's cells are expanded from now on
+    for (unsigned x : c1) map[x] = Stop;  // the next level's cells are expanded from now on
   }
   return 0;
 }
