@@ -208,7 +208,8 @@ void ReadData() {
   std::uint64_t room = std::uint64_t(end - p) / 2;
   std::uint64_t total = std::uint64_t(n) * (std::uint64_t(m) + 1) + 1;
   std::string claim = std::to_string(n) + " x " + std::to_string(m) + " cells";
-  std::uint64_t size = std::min(total, 1 + (room / unsigned(m) + 1) * (std::uint64_t(m) + 1));
+  const std::uint64_t w = std::uint64_t(m) + 1;
+  std::uint64_t size = std::min(total, 1 + room / unsigned(m) * w + room % unsigned(m) + 1);
   if (size > UINT_MAX) Fail(header, claim + " do not fit in memory");  // indices are 32-bit
   W = unsigned(m) + 1;
   try {

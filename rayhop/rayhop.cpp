@@ -19,6 +19,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -132,18 +133,10 @@ void Slurp(std::ifstream& fin) {
   end = text.data() + got;
 }
 
-// Reads m, n and a word per row: character j of word i is cell (i, j); characters past column
-// n - 1 are not looked at, and a short or missing word leaves open cells.
-void Read() {
-  errno = 0;
-  std::ifstream fin("asteroid07.in", std::ios::binary);
-  if (!fin.is_open()) Fail(nullptr, std::strerror(errno));
-  Slurp(fin);
-  p = text.data();
-  m = Count("number of rows");
-  const char* header = tok;
-  n = Count("number of columns");
-
+// Builds the map from a word per row: character j of word i is cell (i, j); characters past
+// column n - 1 are not looked at, and a short or missing word leaves open cells. header is
+// where the claim of m x n cells stands, for the diagnostic.
+void Fill(const char* header) {
   // Cell indices are 32-bit, and the map comes zeroed from the allocator.
   std::uint64_t cells = (std::uint64_t(m) + 2) * std::uint64_t(n);
   std::string claim = std::to_string(m) + " x " + std::to_string(n) + " cells";
@@ -169,6 +162,19 @@ void Read() {
       }
     }
   }
+}
+
+// Reads m, n and the map. A map with no row or no column needs no cells: nothing is seeded.
+void Read() {
+  errno = 0;
+  std::ifstream fin("asteroid07.in", std::ios::binary);
+  if (!fin.is_open()) Fail(nullptr, std::strerror(errno));
+  Slurp(fin);
+  p = text.data();
+  m = Count("number of rows");
+  const char* header = tok;
+  n = Count("number of columns");
+  if (m > 0 && n > 0) Fill(header);
   std::string().swap(text);  // the rest of the file is not read
   fin.close();
 }
@@ -255,7 +261,13 @@ void Write() {
   errno = 0;
   std::ofstream fout("asteroid.out", std::ios::binary | std::ios::trunc);
   if (!fout.is_open()) Fail(nullptr, std::strerror(errno), "asteroid.out");
-  if (Lee())
+  int found = 0;
+  try {
+    found = Lee();
+  } catch (const std::bad_alloc&) {
+    Fail(nullptr, "out of memory for the frontier");
+  }
+  if (found)
     fout << V << '\n';
   else
     fout << "NO SOLUTION";

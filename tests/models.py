@@ -91,6 +91,8 @@ def rayhop(data):
     m, n = integer(t[0]), integer(t[1])
     if m is None or n is None or m < 0 or n < 0:
         return None
+    if m == 0 or n == 0:
+        return b"NO SOLUTION"  # nothing to seed, or no slide stays inside
     words = t[2:2 + m]
     a = [bytearray(w[:n].ljust(n, b"\0")) for w in words] + [bytearray(n) for _ in range(m - len(words))]
     di = (-1, -1, 0, 1, 1, 1, 0, -1)
