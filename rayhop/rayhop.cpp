@@ -25,8 +25,10 @@
 
 // ---- State ----
 
-// The map, a byte a cell. Row i of the input is row i + 1 here: a stopping row above and one
-// below end every slide that leaves the map through the top or the bottom.
+// The map, a byte a cell, row by row W = n + 1 bytes apart. Row i of the input is row i + 1
+// here; the row above, the row below and the byte after each row (which also stands before the
+// next row's first cell) stop every slide that leaves the map, and a spare byte before the
+// first row serves the corner. A byte holds:
 //   0      open: not landed on yet (or an input '#', told apart by the set below)
 //   Stop   an input '1', the border, or a cell in a frontier of this level or an earlier one
 //   other  passed: bit d says a slide in direction d has gone on from here at this level (or,
@@ -38,10 +40,11 @@ const unsigned char Stop = 0xff;
 std::unique_ptr<unsigned char[], decltype(&std::free)> a(nullptr, &std::free);
 std::unique_ptr<std::uint64_t[], decltype(&std::free)> hash(nullptr, &std::free);  // input '#'
 int m, n;                                                                          // rows, columns
-std::vector<unsigned> c1;   // the current frontier, as cell indices
+std::size_t W;              // distance of rows in the map
+std::vector<unsigned> c1;   // the current frontier, as map indices
 std::vector<unsigned> c2;   // the next frontier
 int K, L, V;                // sizes of c1 and c2; the level being expanded
-std::size_t row1, lastRow;  // index of the first cell of the second row and of the last row
+std::size_t row1, lastRow;  // map index of the first cell of the second row and of the last row
 
 // ---- Reader ----
 
@@ -137,28 +140,32 @@ void Slurp(std::ifstream& fin) {
 // column n - 1 are not looked at, and a short or missing word leaves open cells. header is
 // where the claim of m x n cells stands, for the diagnostic.
 void Fill(const char* header) {
-  // Cell indices are 32-bit, and the map comes zeroed from the allocator.
-  std::uint64_t cells = (std::uint64_t(m) + 2) * std::uint64_t(n);
+  // Map indices are 32-bit, and the map comes zeroed from the allocator.
+  W = std::size_t(n) + 1;
+  std::uint64_t size = (std::uint64_t(m) + 2) * W + 1;
   std::string claim = std::to_string(m) + " x " + std::to_string(n) + " cells";
-  if (cells >= UINT_MAX) Fail(header, claim + " do not fit in memory");
-  a.reset(static_cast<unsigned char*>(std::calloc(cells + 2, 1)));  // and a spare byte each end
+  if (size >= UINT_MAX) Fail(header, claim + " do not fit in memory");
+  a.reset(static_cast<unsigned char*>(std::calloc(size, 1)));
   if (!a) Fail(header, claim + " do not fit in memory");
-  row1 = 2 * std::size_t(n);
-  lastRow = std::size_t(m) * n;
-  std::fill_n(a.get(), n + 1, Stop);
-  std::fill_n(a.get() + 1 + (std::size_t(m) + 1) * n, n + 1, Stop);
+  unsigned char* map = a.get() + 1;
+  map[-1] = Stop;
+  row1 = 2 * W;
+  lastRow = std::size_t(m) * W;
+  std::fill_n(map, W, Stop);
+  std::fill_n(map + (std::size_t(m) + 1) * W, W, Stop);
+  for (std::size_t i = 1; i <= std::size_t(m); ++i) map[i * W + n] = Stop;
 
   for (int i = 0; i < m; ++i) {
     while (Space(*p)) ++p;
     if (p == end) break;  // no more words: the rest of the rows are open
-    std::size_t row = 1 + (std::size_t(i) + 1) * n;
+    std::size_t row = (std::size_t(i) + 1) * W;
     for (int j = 0; p < end && !Space(*p); ++p, ++j) {
       if (j >= n) continue;
-      if (*p == '1') a[row + j] = Stop;
+      if (*p == '1') map[row + j] = Stop;
       if (*p == '#') {
-        if (!hash) hash.reset(static_cast<std::uint64_t*>(std::calloc(cells / 64 + 1, 8)));
+        if (!hash) hash.reset(static_cast<std::uint64_t*>(std::calloc(size / 64 + 1, 8)));
         if (!hash) Fail(header, claim + " do not fit in memory");
-        hash[(row + j - 1) / 64] |= 1ull << ((row + j - 1) % 64);
+        hash[(row + j) / 64] |= 1ull << ((row + j) % 64);
       }
     }
   }
@@ -186,43 +193,39 @@ constexpr int dj[8] = {0, 1, 1, 1, 0, -1, -1, -1};
 
 // Level by level from the whole first row (level 0, which needs no list) until a cell of the
 // last row is landed on: returns 1 with the level in V, or 0 when no cell is left to expand.
-int Lee() {
+// Hashes: whether the input has '#' cells (the check costs a little on every step).
+template <bool Hashes>
+int Search() {
   unsigned char* const map = a.get() + 1;  // local copies: a byte store could alias the globals
   const std::uint64_t* const hs = hash.get();
-  const std::size_t first = row1, last = lastRow, w = unsigned(n);
-  std::vector<unsigned>& next = c2;
+  const std::size_t first = row1, last = lastRow, longest = std::max(m, n) + 1;
   std::ptrdiff_t step[8];  // direction d moves this far in the map
-  for (int d = 0; d < 8; ++d) step[d] = di[d] * std::ptrdiff_t(w) + dj[d];
+  for (int d = 0; d < 8; ++d) step[d] = di[d] * std::ptrdiff_t(W) + dj[d];
+  std::size_t count = 0;  // cells in c2, which is kept longer than that
 
-  // Slides from cell x in direction d (room steps from the side edge), landing on every open
-  // cell it passes; true at once when that is a cell of the last row. It stops at a block, at
-  // the edge, or where the rest is covered: at a cell expanded at this level or an earlier one
-  // (it slides this way itself, so what lies beyond is landed on at a level no later than ours
-  // would), or at a cell that a slide this way has already gone on from. A first-row cell is
-  // expanded at level 0, but one not landed on yet is landed on first.
-  // Cost: each cell is passed at most once a direction while it is not yet expanded.
-  std::size_t count = 0;  // cells in next, which is kept at least that long
-  auto slide = [&](std::size_t x, int d, std::size_t room) {
+  // Slides from cell x in direction d, landing on every open cell it passes; true at once when
+  // that is a cell of the last row. It stops at a block, at the edge, or where the rest is
+  // covered: at a cell expanded at this level or an earlier one (it slides this way itself, so
+  // what lies beyond is landed on at a level no later than ours would), or at a cell that a
+  // slide this way has already gone on from. A first-row cell is expanded at level 0, but one
+  // not landed on yet is landed on first. So a cell is passed at most once a direction before
+  // it is expanded.
+  auto slide = [&](std::size_t x, int d) {
     const unsigned char bit = 1 << d;
-    for (std::size_t y = x + step[d]; room--; y += step[d]) {
+    if (c2.size() < count + longest) c2.resize(2 * (count + longest));
+    unsigned* const out = c2.data();
+    for (std::size_t y = x + step[d];; y += step[d]) {
       unsigned char s = map[y];
       if (s & bit) return false;
       // Landing without a branch: whether a cell is open is hard to predict.
-      bool land = (s == 0) & !(hs && hs[y / 64] >> (y % 64) & 1);
+      bool land = s == 0 && !(Hashes && hs[y / 64] >> (y % 64) & 1);
       if (land & (y >= last)) return true;
-      if (count == next.size()) next.resize(2 * count + 64);
-      next[count] = unsigned(y);
+      out[count] = unsigned(y);
       count += land;
       bool seed = land & (y < first);  // a first-row cell
       map[y] = seed ? Stop : s | bit;
       if (seed) return false;
     }
-    return false;
-  };
-  // x % n by a multiplication (exact for 32-bit x): a division would cost more than a slide.
-  const std::uint64_t inverse = n > 0 ? UINT64_MAX / w + 1 : 0;
-  auto column = [&](unsigned x) {
-    return std::size_t((static_cast<unsigned __int128>(inverse * x) * w) >> 64);
   };
 
   V = -1;
@@ -231,20 +234,14 @@ int Lee() {
     ++V;
     count = 0;
     for (int k = 0; k < K; ++k) {
-      unsigned x = V == 0 ? unsigned(n + k) : c1[k];
-      std::size_t left = V == 0 ? unsigned(k) : column(x), right = w - 1 - left;
-      // Most slides stop at once: find the ones that go on without a branch for each (the map
-      // has a spare byte at each end for the corners).
-      unsigned go = 0;
-      for (int d = 0; d < 8; ++d) go |= (~map[x + step[d]] >> d & 1u) << d;
-      if (!left) go &= 0x1f;
-      if (!right) go &= 0xf1;
-      for (; go; go &= go - 1) {
-        int d = std::countr_zero(go);
-        if (slide(x, d, dj[d] > 0 ? right : dj[d] < 0 ? left : SIZE_MAX)) return 1;
-      }
+      std::size_t x = V == 0 ? W + k : c1[k];
+      // Most slides stop at once: find the ones that go on without a branch for each.
+      unsigned stop = 0;
+      for (int d = 0; d < 8; ++d) stop |= map[x + step[d]] & (1u << d);
+      for (unsigned go = ~stop & 0xff; go; go &= go - 1)
+        if (slide(x, std::countr_zero(go))) return 1;
     }
-    next.resize(count);
+    c2.resize(count);
     L = int(count);
     K = L;
     std::swap(c1, c2);
@@ -252,6 +249,8 @@ int Lee() {
   }
   return 0;
 }
+
+int Lee() { return hash ? Search<true>() : Search<false>(); }
 
 // ---- Writer ----
 

@@ -58,8 +58,8 @@ GRID_HEADERS = [b"0 3\n1 1 1 1\n", b"-1 3\n", b"3 0\n", b"3 -5\n", b"2147483647 
 MAP_HEADERS = [b"0 3\n", b"3 0\n", b"-1 3\n", b"3 -5\n", b"0 2147483647\n", b"2147483647 0\n",
                b"1 1\n", b"1\n", b" \t\r\n\v\f"]
 # Headers of open maps too big for the model, with the answer they must give (None: refused).
-BIG_MAPS = {b"2147483647 2147483647\n": None, b"100000 100000\n": None, b"65534 65536\n": None,
-            b"65534 65535\n": b"0\n", b"20000 20000\n": b"0\n", b"1 1000000\n": b"0\n"}
+BIG_MAPS = {b"2147483647 2147483647\n": None, b"100000 100000\n": None, b"65534 65535\n": None,
+            b"65533 65534\n": b"0\n", b"20000 20000\n": b"0\n", b"1 1000000\n": b"0\n"}
 
 
 def run(program, which, name, data, scratch):
