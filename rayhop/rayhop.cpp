@@ -250,7 +250,8 @@ int Search() {
   return 0;
 }
 
-int Lee() { return hash ? Search<true>() : Search<false>(); }
+// Kept out of line, so that the profile names the search.
+[[gnu::noinline]] int Lee() { return hash ? Search<true>() : Search<false>(); }
 
 // ---- Writer ----
 

@@ -9,5 +9,5 @@ printf '5 3\n010\n101\n010\n101\n000\n' > asteroid07.in
 "$program"
 test -s gmon.out || { echo "no gmon.out left"; exit 1; }
 gprof -b "$program" gmon.out > report.txt || { echo "gprof refused gmon.out"; exit 1; }
-grep -q "Lee" report.txt || { echo "gprof report does not name Lee"; cat report.txt; exit 1; }
+grep -q "Lee()" report.txt || { echo "gprof report does not name Lee"; cat report.txt; exit 1; }
 echo "ok: gmon.out read by gprof"
