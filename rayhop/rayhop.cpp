@@ -202,6 +202,7 @@ int Search() {
   std::ptrdiff_t step[8];  // direction d moves this far in the map
   for (int d = 0; d < 8; ++d) step[d] = di[d] * std::ptrdiff_t(W) + dj[d];
   std::size_t count = 0;  // cells in c2, which is kept longer than that
+  unsigned* out = c2.data();
 
   // Slides from cell x in direction d, landing on every open cell it passes; true at once when
   // that is a cell of the last row. It stops at a block, at the edge, or where the rest is
@@ -212,8 +213,6 @@ int Search() {
   // it is expanded.
   auto slide = [&](std::size_t x, int d) {
     const unsigned char bit = 1 << d;
-    if (c2.size() < count + longest) c2.resize(2 * (count + longest));
-    unsigned* const out = c2.data();
     for (std::size_t y = x + step[d];; y += step[d]) {
       unsigned char s = map[y];
       if (s & bit) return false;
@@ -235,6 +234,10 @@ int Search() {
     count = 0;
     for (int k = 0; k < K; ++k) {
       std::size_t x = V == 0 ? W + k : c1[k];
+      if (c2.size() < count + 8 * longest) {  // room for all that x's slides can land on
+        c2.resize(2 * (count + 8 * longest));
+        out = c2.data();
+      }
       // Most slides stop at once: find the ones that go on without a branch for each.
       unsigned stop = 0;
       for (int d = 0; d < 8; ++d) stop |= map[x + step[d]] & (1u << d);
@@ -245,6 +248,7 @@ int Search() {
     L = int(count);
     K = L;
     std::swap(c1, c2);
+    out = c2.data();
     for (unsigned x : c1) map[x] = Stop;  // the next level's cells are expanded from now on
   }
   return 0;
