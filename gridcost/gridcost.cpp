@@ -256,11 +256,11 @@ std::uint64_t Key(unsigned v) {
 
 // Offers sum t to cell v: kept, and v queued, only when strictly below its cost (so never at or
 // above Inf). Sums are formed wide enough not to wrap: 64 bits, or int where values are small.
-template <bool Doubled, class Push>
-inline void Offer(unsigned v, long long t, Push& push) {
+template <bool Doubled, class Sum, class Push>
+inline void Offer(unsigned v, Sum t, Push& push) {
   if (t < c[v]) {
     c[v] = int(t);
-    push(v, Key<Doubled>(v));
+    push(v, std::uint64_t((Doubled ? 2 * (long long)t - L[v] : (long long)t) - K0));
   }
 }
 
@@ -277,11 +277,11 @@ inline void Relax(unsigned u, Push& push) {
     if (v >= T) continue;  // above the first row or below the last
     Sum t = cu + L[v];
     if (!Doubled || t < Inf) {
-      Offer<Doubled>(v, t, push);
+      Offer<Doubled, Sum>(v, t, push);
     } else if (c[v] != INT_MIN) {  // not a pad
       const unsigned beyond[4] = {v - W, v + 1, v + W, v - 1};
       for (unsigned w : beyond)
-        if (w < T) Offer<Doubled>(w, t + L[w], push);
+        if (w < T) Offer<Doubled, Sum>(w, t + L[w], push);
     }
   }
 }
