@@ -158,15 +158,21 @@ void Fill(const char* header) {
   for (int i = 0; i < m; ++i) {
     while (Space(*p)) ++p;
     if (p == end) break;  // no more words: the rest of the rows are open
-    std::size_t row = (std::size_t(i) + 1) * W;
-    for (int j = 0; p < end && !Space(*p); ++p, ++j) {
-      if (j >= n) continue;
-      if (*p == '1') map[row + j] = Stop;
-      if (*p == '#') {
-        if (!hash) hash.reset(static_cast<std::uint64_t*>(std::calloc(size / 64 + 1, 8)));
-        if (!hash) Fail(header, claim + " do not fit in memory");
-        hash[(row + j) / 64] |= 1ull << ((row + j) % 64);
-      }
+    const char* word = p;
+    // The word ends at a space; eight bytes at a time while none of them is at or below ' '.
+    for (std::uint64_t x; end - p >= 8; p += 8) {
+      std::memcpy(&x, p, 8);
+      if ((x - 0x2121212121212121) & ~x & 0x8080808080808080) break;
+    }
+    while (p < end && !Space(*p)) ++p;
+    std::size_t len = std::min<std::size_t>(p - word, n);
+    unsigned char* row = map + (std::size_t(i) + 1) * W;
+    for (std::size_t j = 0; j < len; ++j) row[j] = word[j] == '1' ? Stop : 0;
+    if (std::memchr(word, '#', len)) {
+      if (!hash) hash.reset(static_cast<std::uint64_t*>(std::calloc(size / 64 + 1, 8)));
+      if (!hash) Fail(header, claim + " do not fit in memory");
+      for (std::size_t j = 0, k = (std::size_t(i) + 1) * W; j < len; ++j, ++k)
+        if (word[j] == '#') hash[k / 64] |= 1ull << (k % 64);
     }
   }
 }
