@@ -209,6 +209,10 @@ int Search() {
   for (int d = 0; d < 8; ++d) step[d] = di[d] * std::ptrdiff_t(W) + dj[d];
   std::size_t count = 0;  // cells in c2, which is kept longer than that
   unsigned* out = c2.data();
+  // Slides that go on past their first cell, a block of the frontier at a time: listed without
+  // a branch for each (most slides stop at once, and which ones is hard to predict).
+  constexpr int Block = 4096;
+  std::vector<std::uint64_t> todo(8 * Block);
 
   // Slides from cell x in direction d, landing on every open cell it passes; true at once when
   // that is a cell of the last row. It stops at a block, at the edge, or where the rest is
@@ -219,6 +223,10 @@ int Search() {
   // it is expanded.
   auto slide = [&](std::size_t x, int d) {
     const unsigned char bit = 1 << d;
+    if (c2.size() < count + longest) {  // room for all that the slide can land on
+      c2.resize(2 * (count + longest));
+      out = c2.data();
+    }
     for (std::size_t y = x + step[d];; y += step[d]) {
       unsigned char s = map[y];
       if (s & bit) return false;
@@ -238,17 +246,19 @@ int Search() {
   while (K > 0) {
     ++V;
     count = 0;
-    for (int k = 0; k < K; ++k) {
-      std::size_t x = V == 0 ? W + k : c1[k];
-      if (c2.size() < count + 8 * longest) {  // room for all that x's slides can land on
-        c2.resize(2 * (count + 8 * longest));
-        out = c2.data();
+    for (int k0 = 0; k0 < K; k0 += Block) {
+      std::size_t listed = 0;
+      for (int k = k0; k < std::min(K, k0 + Block); ++k) {
+        std::uint64_t x = V == 0 ? W + k : c1[k];
+        unsigned stop = 0;
+        for (int d = 0; d < 8; ++d) stop |= map[x + step[d]] & (1u << d);
+        for (int d = 0; d < 8; ++d) {
+          todo[listed] = x << 3 | d;
+          listed += (stop >> d & 1) ^ 1;
+        }
       }
-      // Most slides stop at once: find the ones that go on without a branch for each.
-      unsigned stop = 0;
-      for (int d = 0; d < 8; ++d) stop |= map[x + step[d]] & (1u << d);
-      for (unsigned go = ~stop & 0xff; go; go &= go - 1)
-        if (slide(x, std::countr_zero(go))) return 1;
+      for (std::size_t t = 0; t < listed; ++t)
+        if (slide(todo[t] >> 3, int(todo[t] & 7))) return 1;
     }
     c2.resize(count);
     L = int(count);
