@@ -21,6 +21,8 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 // ---- State ----
@@ -209,10 +211,11 @@ int Search() {
   for (int d = 0; d < 8; ++d) step[d] = di[d] * std::ptrdiff_t(W) + dj[d];
   std::size_t count = 0;  // cells in c2, which is kept longer than that
   unsigned* out = c2.data();
+  std::size_t room = c2.size();  // a local copy: a byte store could alias the vector's own
   // Slides that go on past their first cell, a block of the frontier at a time: listed without
   // a branch for each (most slides stop at once, and which ones is hard to predict).
   constexpr int Block = 4096;
-  std::vector<std::uint64_t> todo(8 * Block);
+  std::vector<unsigned> todo(8 * Block);  // by direction
 
   // Slides from cell x in direction d, landing on every open cell it passes; true at once when
   // that is a cell of the last row. It stops at a block, at the edge, or where the rest is
@@ -220,24 +223,32 @@ int Search() {
   // what lies beyond is landed on at a level no later than ours would), or at a cell that a
   // slide this way has already gone on from. A first-row cell is expanded at level 0, but one
   // not landed on yet is landed on first. So a cell is passed at most once a direction before
-  // it is expanded.
-  auto slide = [&](std::size_t x, int d) {
-    const unsigned char bit = 1 << d;
-    if (c2.size() < count + longest) {  // room for all that the slide can land on
+  // it is expanded. Only a slide up or along the first row can reach the first row, and only
+  // one down or along the last row the last: d says at compile time which tests a step needs.
+  auto slide = [&]<int d>(std::size_t x, std::integral_constant<int, d>) {
+    constexpr unsigned char bit = 1 << d;
+    constexpr bool up = di[d]<0, down = di[d]> 0;
+    const bool seeds = up || (!down && x < first), ends = down || (!up && x >= last);
+    if (room < count + longest) {  // room for all that the slide can land on
       c2.resize(2 * (count + longest));
       out = c2.data();
+      room = c2.size();
     }
     for (std::size_t y = x + step[d];; y += step[d]) {
       unsigned char s = map[y];
       if (s & bit) return false;
       // Landing without a branch: whether a cell is open is hard to predict.
       bool land = s == 0 && !(Hashes && hs[y / 64] >> (y % 64) & 1);
-      if (land & (y >= last)) return true;
+      if (ends && (land & (y >= last))) return true;
       out[count] = unsigned(y);
       count += land;
-      bool seed = land & (y < first);  // a first-row cell
-      map[y] = seed ? Stop : s | bit;
-      if (seed) return false;
+      if (!seeds) {
+        map[y] = s | bit;
+      } else {
+        bool seed = land & (y < first);  // a first-row cell
+        map[y] = seed ? Stop : s | bit;
+        if (seed) return false;
+      }
     }
   };
 
@@ -247,24 +258,33 @@ int Search() {
     ++V;
     count = 0;
     for (int k0 = 0; k0 < K; k0 += Block) {
-      std::size_t listed = 0;
+      std::size_t listed[8] = {};
       for (int k = k0; k < std::min(K, k0 + Block); ++k) {
-        std::uint64_t x = V == 0 ? W + k : c1[k];
-        unsigned stop = 0;
-        for (int d = 0; d < 8; ++d) stop |= map[x + step[d]] & (1u << d);
+        std::size_t x = V == 0 ? W + k : c1[k];
         for (int d = 0; d < 8; ++d) {
-          todo[listed] = x << 3 | d;
-          listed += (stop >> d & 1) ^ 1;
+          todo[d * Block + listed[d]] = unsigned(x);
+          listed[d] += !(map[x + step[d]] >> d & 1);
         }
       }
-      for (std::size_t t = 0; t < listed; ++t)
-        if (slide(todo[t] >> 3, int(todo[t] & 7))) return 1;
+      bool hit = false;
+      [&]<int... d>(std::integer_sequence<int, d...>) {
+        ((hit = hit ||
+                [&] {
+                  for (std::size_t t = 0; t < listed[d]; ++t)
+                    if (slide(todo[d * Block + t], std::integral_constant<int, d>{})) return true;
+                  return false;
+                }()),
+         ...);
+      }
+      (std::make_integer_sequence<int, 8>{});
+      if (hit) return 1;
     }
     c2.resize(count);
     L = int(count);
     K = L;
     std::swap(c1, c2);
     out = c2.data();
+    room = c2.size();
     for (unsigned x : c1) map[x] = Stop;  // the next level's cells are expanded from now on
   }
   return 0;
