@@ -20,6 +20,7 @@
 #include <fstream>
 #include <new>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -320,29 +321,44 @@ void Buckets(unsigned s) {
   }
 }
 
-// Radix heap: q[b] holds keys whose highest bit that differs from last is bit b - 1; the least
-// key is found by emptying the lowest non-empty bucket into the ones below.
-// Cost: O(cells log range).
+// Coarse buckets for wide steps: a ring of 4096 buckets, each 2^shift keys wide, so that live
+// keys never wrap onto each other. The current bucket is kept as a binary heap, the others as
+// plain lists; an entry holds its key less its bucket's base (below 2^32) and its cell.
+// Cost: O(cells) when the cells of a bucket are few, O(cells log cells) at worst.
 template <bool Doubled>
-void Radix(unsigned s) {
-  std::vector<std::pair<std::uint64_t, unsigned>> q[65];
-  std::uint64_t last = 0;
+void Coarse(unsigned s, int shift) {
+  constexpr unsigned Ring = 4096;
+  std::vector<std::vector<std::uint64_t>> q(Ring);
+  std::uint64_t full[Ring / 64] = {};  // bit b % 64 of word b / 64: q[b] is not empty
+  std::size_t live = 0;
+  std::uint64_t k = 0;  // the current bucket, counted from the start's
+  const std::uint64_t low = (1ull << shift) - 1;
   auto push = [&](unsigned v, std::uint64_t key) {
-    q[std::bit_width(key ^ last)].push_back({key, v});
+    std::vector<std::uint64_t>& b = q[(key >> shift) % Ring];
+    b.push_back((key & low) << 32 | v);
+    if (key >> shift == k) std::push_heap(b.begin(), b.end(), std::greater<>());
+    full[(key >> shift) % Ring / 64] |= 1ull << ((key >> shift) % 64);
+    ++live;
   };
-  q[0].push_back({0, s});
-  for (;;) {
-    if (q[0].empty()) {
-      int b = 1;
-      while (b < 65 && q[b].empty()) ++b;
-      if (b == 65) return;
-      last = std::min_element(q[b].begin(), q[b].end())->first;
-      for (auto& e : q[b]) q[std::bit_width(e.first ^ last)].push_back(e);
-      q[b].clear();
+  push(s, 0);
+  for (; live; ++k) {
+    std::uint64_t word = full[k % Ring / 64] >> (k % 64);
+    while (!word) {
+      k = (k | 63) + 1;
+      word = full[k % Ring / 64];
     }
-    auto [k, u] = q[0].back();
-    q[0].pop_back();
-    if (!Doubled || Key<Doubled>(u) == k) Relax<Doubled, long long>(u, push);  // else lowered
+    k += std::countr_zero(word);
+    std::vector<std::uint64_t>& b = q[k % Ring];
+    std::make_heap(b.begin(), b.end(), std::greater<>());
+    while (!b.empty()) {
+      std::pop_heap(b.begin(), b.end(), std::greater<>());
+      const std::uint64_t e = b.back();
+      b.pop_back();
+      --live;
+      unsigned u = unsigned(e);
+      if (!Doubled || Key<Doubled>(u) == (k << shift | e >> 32)) Relax<Doubled, long long>(u, push);
+    }
+    full[k % Ring / 64] &= ~(1ull << (k % 64));
   }
 }
 
@@ -353,11 +369,16 @@ void Lee(int i0, int j0, std::vector<int>& cost) {
   cost[s] = L[s];
   K0 = L[s];
   // The largest rise of a key in one relaxation: a value, or two pair sums with a step over.
-  const long long rise = Lo < 0 ? 4 * Hi : Hi;
+  const long long rise = std::max(0LL, Lo < 0 ? 4 * Hi : Hi);
+  const int shift = std::bit_width(std::uint64_t(rise) / 4095);  // rise < 4095 << shift
   if (Lo >= 0)
-    rise < 64 ? Buckets<false, 64>(s) : rise < 4096 ? Buckets<false, 4096>(s) : Radix<false>(s);
+    rise < 64     ? Buckets<false, 64>(s)
+    : rise < 4096 ? Buckets<false, 4096>(s)
+                  : Coarse<false>(s, shift);
   else
-    rise < 64 ? Buckets<true, 64>(s) : rise < 4096 ? Buckets<true, 4096>(s) : Radix<true>(s);
+    rise < 64     ? Buckets<true, 64>(s)
+    : rise < 4096 ? Buckets<true, 4096>(s)
+                  : Coarse<true>(s, shift);
 }
 
 // ---- Writer ----
