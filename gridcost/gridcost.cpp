@@ -3,8 +3,9 @@
 // A path moves up, right, down or left; its cost is the sum of the values of its cells, both
 // ends included. Negative values are fine unless two neighbours add up to less than zero: then
 // a step to and fro lowers a cost without end, and the input is refused.
-// Cost: O(cells) with a bucket queue when neighbouring values are small, O(cells log range)
-// with a radix heap otherwise. Memory: 12 bytes a cell plus the frontier.
+// Cost: O(cells) with a bucket queue when neighbouring values are small; with coarse buckets
+// otherwise, O(cells) for most inputs and O(cells log cells) at worst.
+// Memory: 8 bytes a cell plus the cells waiting in the queue.
 // Bad input: one diagnostic on standard error, exit status 1, "lee.out" left empty.
 
 #include <algorithm>
