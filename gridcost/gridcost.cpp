@@ -21,7 +21,6 @@
 #include <fstream>
 #include <new>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
