@@ -26,11 +26,6 @@ def run_once(launcher, argv, cwd):
     return float(wall), int(peak)
 
 
-def measure(launcher, argv, cwd, runs):
-    results = [run_once(launcher, argv, cwd) for _ in range(runs)]
-    return statistics.median(r[0] for r in results), max(r[1] for r in results)
-
-
 # ---- gridcost inputs ----
 
 def grid_random(n, rng, hi):
@@ -120,10 +115,18 @@ def bench(launcher, name, program, floor, kinds, write, input_name, output_name,
             with tempfile.TemporaryDirectory(prefix="bench-") as d:
                 write(os.path.join(d, input_name), make(n, rng))
                 size_in = os.path.getsize(os.path.join(d, input_name))
-                t, mem = measure(launcher, [program], d, runs)
+                # Program and floor take turns, so that a slower spell of the machine
+                # weighs on both alike.
+                run_once(launcher, [program], d)
                 out_size = os.path.getsize(os.path.join(d, output_name))
                 args = [floor] + ([str(out_size)] if floor_arg else [])
-                tf, _ = measure(launcher, args, d, runs)
+                ours, theirs = [], []
+                for _ in range(runs):
+                    ours.append(run_once(launcher, [program], d))
+                    theirs.append(run_once(launcher, args, d))
+                t = statistics.median(r[0] for r in ours)
+                mem = max(r[1] for r in ours)
+                tf = statistics.median(r[0] for r in theirs)
                 cells = n * n
                 per_cell = max(0, mem - size_in) / cells
                 print(f"{kind:<15} {f'{n}x{n}':>11} {t:8.3f} {cells / t / 1e6:9.1f} "

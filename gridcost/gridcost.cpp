@@ -303,9 +303,7 @@ template <bool Doubled, class Sum, class Push>
 inline void Relax(unsigned u, Push& push) {
   const unsigned T = unsigned(c.size());
   const Sum cu = c[u];
-  const unsigned next[4] = {u - W, u + 1, u + W, u - 1};
-  for (unsigned v : next) {
-    if (v >= T) continue;  // above the first row or below the last
+  auto step = [&](unsigned v) {
     Sum t = cu + L[v];
     if (!Doubled || t < Inf) {
       Offer<Doubled, Sum>(v, t, push);
@@ -314,7 +312,11 @@ inline void Relax(unsigned u, Push& push) {
       for (unsigned w : beyond)
         if (w < T) Offer<Doubled, Sum>(w, t + L[w], push);
     }
-  }
+  };
+  if (u - W < T) step(u - W);  // not above the first row
+  step(u + 1);                 // a pad ends each row, so right and left need no test
+  if (u + W < T) step(u + W);  // not below the last row
+  step(u - 1);
 }
 
 // Exact buckets, one per key, in a ring longer than any rise of a key in one relaxation, so
