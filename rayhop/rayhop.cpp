@@ -35,7 +35,8 @@
 //   Stop   an input '1', the border, or a cell in a frontier of this level or an earlier one
 //   other  passed: bit d says a slide in direction d has gone on from here at this level (or,
 //          for an input '#', at any level): whatever lies beyond has been landed on, so a later
-//          slide that way stops
+//          slide that way stops. From level 1 on, a slide also sets the bit of the opposite
+//          direction: going back over its cells leads only to the expanded cell it came from.
 // Open is zero, so pages that nothing writes are never touched: a header alone may claim a huge
 // open map.
 const unsigned char Stop = 0xff;
@@ -226,9 +227,12 @@ int Search() {
   // it is expanded. Only a slide up or along the first row can reach the first row, and only
   // one down or along the last row the last: d says at compile time which tests a step needs.
   auto slide = [&]<int d>(std::size_t x, std::integral_constant<int, d>) {
-    constexpr unsigned char bit = 1 << d;
-    constexpr bool up = di[d]<0, down = di[d]> 0;
+    constexpr unsigned char bit = 1 << d, back = 1 << (d + 4) % 8;
+    constexpr bool up = (di[d] < 0), down = (di[d] > 0);
     const bool seeds = up || (!down && x < first), ends = down || (!up && x >= last);
+    // From level 1 on a slide starts at an expanded cell, so one coming back the other way
+    // over the cells it passes could only end there: it may stop at once.
+    const unsigned char mark = V > 0 ? bit | back : bit;
     if (room < count + longest) {  // room for all that the slide can land on
       c2.resize(2 * (count + longest));
       out = c2.data();
@@ -243,10 +247,10 @@ int Search() {
       out[count] = unsigned(y);
       count += land;
       if (!seeds) {
-        map[y] = s | bit;
+        map[y] = s | mark;
       } else {
         bool seed = land & (y < first);  // a first-row cell
-        map[y] = seed ? Stop : s | bit;
+        map[y] = seed ? Stop : s | mark;
         if (seed) return false;
       }
     }
