@@ -4,8 +4,9 @@
 // on; '1' blocks. The answer is the level, one less than the number of slides, at which a cell
 // of the last row is first landed on, or "NO SOLUTION".
 // Search: level by level from the whole first row. A slide stops where a cell expanded at this
-// level or an earlier one takes over (that cell slides the same way itself), so each cell's
-// slides are short. Memory: a byte a cell, touched only where the input or the search goes, and
+// level or an earlier one takes over (that cell slides the same way itself), or where another
+// slide has covered the rest, so a cell is passed at most once a direction before it is
+// expanded. Memory: a byte a cell, touched only where the input or the search goes, and
 // the frontiers.
 // Bad input: one diagnostic on standard error, exit status 1, "asteroid.out" untouched.
 
@@ -41,8 +42,9 @@
 // open map.
 const unsigned char Stop = 0xff;
 std::unique_ptr<unsigned char[], decltype(&std::free)> a(nullptr, &std::free);
-std::unique_ptr<std::uint64_t[], decltype(&std::free)> hash(nullptr, &std::free);  // input '#'
-int m, n;                                                                          // rows, columns
+// The input '#' cells, a bit each by map index.
+std::unique_ptr<std::uint64_t[], decltype(&std::free)> hash(nullptr, &std::free);
+int m, n;                   // rows, columns
 std::size_t W;              // distance of rows in the map
 std::vector<unsigned> c1;   // the current frontier, as map indices
 std::vector<unsigned> c2;   // the next frontier
@@ -270,18 +272,16 @@ int Search() {
           listed[d] += !(map[x + step[d]] >> d & 1);
         }
       }
-      bool hit = false;
-      [&]<int... d>(std::integer_sequence<int, d...>) {
-        ((hit = hit ||
-                [&] {
-                  for (std::size_t t = 0; t < listed[d]; ++t)
-                    if (slide(todo[d * Block + t], std::integral_constant<int, d>{})) return true;
-                  return false;
-                }()),
-         ...);
-      }
-      (std::make_integer_sequence<int, 8>{});
-      if (hit) return 1;
+      // The slides of each direction in turn, with d known at compile time.
+      auto run = [&]<int d>(std::integral_constant<int, d> dir) {
+        for (std::size_t t = 0; t < listed[d]; ++t)
+          if (slide(todo[d * Block + t], dir)) return true;
+        return false;
+      };
+      auto all = [&]<int... d>(std::integer_sequence<int, d...>) {
+        return (run(std::integral_constant<int, d>{}) || ...);
+      };
+      if (all(std::make_integer_sequence<int, 8>{})) return 1;
     }
     c2.resize(count);
     L = int(count);
