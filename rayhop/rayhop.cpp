@@ -209,7 +209,7 @@ template <bool Hashes>
 int Search() {
   unsigned char* const map = a.get() + 1;  // local copies: a byte store could alias the globals
   const std::uint64_t* const hs = hash.get();
-  const std::size_t first = row1, last = lastRow, longest = std::max(m, n) + 1;
+  const std::size_t first = row1, last = lastRow, longest = std::size_t(std::max(m, n)) + 1;
   std::ptrdiff_t step[8];  // direction d moves this far in the map
   for (int d = 0; d < 8; ++d) step[d] = di[d] * std::ptrdiff_t(W) + dj[d];
   std::size_t count = 0;  // cells in c2, which is kept longer than that
@@ -295,7 +295,11 @@ int Search() {
 }
 
 // Kept out of line, so that the profile names the search.
-[[gnu::noinline]] int Lee() { return hash ? Search<true>() : Search<false>(); }
+// A map with no row or no column has no cells at all: nothing to seed.
+[[gnu::noinline]] int Lee() {
+  if (!a) return 0;
+  return hash ? Search<true>() : Search<false>();
+}
 
 // ---- Writer ----
 
