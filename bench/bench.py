@@ -9,7 +9,6 @@ Usage: bench.py [--build DIR] [--program gridcost|rayhop|all] [--sizes 500,1000,
 import argparse
 import os
 import random
-import shutil
 import statistics
 import subprocess
 import sys
