@@ -281,8 +281,12 @@ void ReadData() {
 // step lowers it (no negative pair), and taking cells in its order settles every cost.
 long long K0;  // value of the start cell
 template <bool Doubled>
+std::uint64_t KeyOf(unsigned v, long long cost) {
+  return std::uint64_t((Doubled ? 2 * cost - L[v] : cost) - K0);
+}
+template <bool Doubled>
 std::uint64_t Key(unsigned v) {
-  return std::uint64_t((Doubled ? 2LL * c[v] - L[v] : (long long)c[v]) - K0);
+  return KeyOf<Doubled>(v, c[v]);
 }
 
 // Offers sum t to cell v: kept, and v queued, only when strictly below its cost (so never at or
@@ -291,7 +295,7 @@ template <bool Doubled, class Sum, class Push>
 inline void Offer(unsigned v, Sum t, Push& push) {
   if (t < c[v]) {
     c[v] = int(t);
-    push(v, std::uint64_t((Doubled ? 2 * (long long)t - L[v] : (long long)t) - K0));
+    push(v, KeyOf<Doubled>(v, t));
   }
 }
 
@@ -319,6 +323,18 @@ inline void Relax(unsigned u, Push& push) {
   step(u - 1);
 }
 
+// The first non-empty bucket at or after k in a ring whose buckets have a bit each in full (one
+// must be non-empty): the rest of k's word, then whole words.
+template <unsigned Ring>
+std::uint64_t NextFull(const std::uint64_t* full, std::uint64_t k) {
+  std::uint64_t word = full[k % Ring / 64] >> (k % 64);
+  while (!word) {
+    k = (k | 63) + 1;
+    word = full[k % Ring / 64];
+  }
+  return k + std::countr_zero(word);
+}
+
 // Exact buckets, one per key, in a ring longer than any rise of a key in one relaxation, so
 // live keys never wrap onto each other; a bit per bucket finds the next key. Values are below
 // 4096 here, so int sums cannot wrap. Cost: O(cells).
@@ -334,13 +350,7 @@ void Buckets(unsigned s) {
   };
   push(s, 0);
   for (std::uint64_t k = 0; live; ++k) {
-    // Next non-empty bucket from k: the rest of its word, then whole words.
-    std::uint64_t word = full[k % Ring / 64] >> (k % 64);
-    while (!word) {
-      k = (k | 63) + 1;
-      word = full[k % Ring / 64];
-    }
-    k += std::countr_zero(word);
+    k = NextFull<Ring>(full, k);
     std::vector<unsigned>& b = q[k % Ring];
     while (!b.empty()) {
       unsigned u = b.back();
@@ -374,12 +384,7 @@ void Coarse(unsigned s, int shift) {
   };
   push(s, 0);
   for (; live; ++k) {
-    std::uint64_t word = full[k % Ring / 64] >> (k % 64);
-    while (!word) {
-      k = (k | 63) + 1;
-      word = full[k % Ring / 64];
-    }
-    k += std::countr_zero(word);
+    k = NextFull<Ring>(full, k);
     std::vector<std::uint64_t>& b = q[k % Ring];
     std::make_heap(b.begin(), b.end(), std::greater<>());
     while (!b.empty()) {
