@@ -29,6 +29,9 @@ HARD = 20.0  # a run past this many seconds is killed
 SMALL = 32 * MiB  # peak memory of a run on a small problem, reading buffers included
 QUICK = 2.0  # seconds for a run on a small problem, wherever the rest of its file goes
 BEFORE = b"an earlier answer\n"
+# Lines the profiling runtime built into rayhop prints of its own failures (no room for its
+# buffers, gmon.out not written): they are its own, beside the program's output.
+PROFILER = (b"monstartup: ", b"_mcleanup: ")
 ROOT = None  # the folder that holds every scratch folder of this run
 
 # Small problems with their answers (the README's worked examples).
@@ -119,6 +122,8 @@ def judge(s, r, cwd, answer, before, quick=None, memory=None, refuse=None):
     if r.status < 0:
         return (f"killed by signal {signal.Signals(-r.status).name}; "
                 f"stderr {r.err[:300]!r}")
+    if s.which == "rayhop":
+        r.err = b"".join(l for l in r.err.splitlines(True) if not l.startswith(PROFILER))
     path = os.path.join(cwd, s.output)
     got = open(path, "rb").read() if os.path.isfile(path) else None
     if r.out:
@@ -272,17 +277,21 @@ def address_limits(s, d):
     if s.sanitized:
         return "skip", "sanitizers reserve more address space than any limit here"
     data, answer = banded_grid() if s.which == "gridcost" else corridor_map()
-    fits, refused, problems = [], [], []
+    fits, refused, unloaded, problems = [], [], [], []
     for mb in (6, 8, 11, 15, 20, 27, 40):
         d = scratch(s, data)
         r = run(s, d, limits={resource.RLIMIT_AS: mb * 1000000})
+        if r.status == 127 and b"error while loading shared libraries" in r.err:
+            unloaded.append(mb)  # the loader could not map the libraries: no code of ours ran
+            continue
         problem = judge(s, r, d, answer, BEFORE, refuse="do not fit in memory")
         if problem:
             problems.append(f"at {mb} MB: {problem[:160]}")
         (fits if r.status == 0 else refused).append(mb)
     if 40 not in fits and not problems:
         problems.append("refused even at 40 MB")
-    return "; ".join(problems) or None, f"answer at {fits} MB, refused at {refused or 'none'}"
+    detail = f"answer at {fits} MB, refused at {refused or 'none'}"
+    return "; ".join(problems) or None, detail + (f", not loadable at {unloaded}" if unloaded else "")
 
 
 def full_disk(s, d):
