@@ -53,7 +53,7 @@ class Setting:
 
 class Run:
     """The end of one child: status (negative: signal), peak memory, seconds, the two streams."""
-    status = signal_name = None
+    status = None
     peak = 0
     seconds = 0.0
     killed = None  # why this script killed it, if it did
@@ -113,10 +113,11 @@ def run(s, cwd, limits=None, closed=(), cap=CAP, hard=HARD, tick=None):
     return r
 
 
-def judge(s, r, cwd, answer, before, quick=None, memory=None, refuse=None):
+def judge(s, r, cwd, answer, before, quick=None, memory=None, refuse=None, seen=True):
     """The row rule for one run: None when it holds, else what went wrong. answer: the expected
     output on success (None: the input must be refused); before: the output file's bytes before
-    the run; refuse: text the diagnostic must hold; quick, memory: the run's own bounds."""
+    the run; refuse: text the diagnostic must hold; quick, memory: the run's own bounds; seen:
+    False when standard error was closed, so a diagnostic cannot be looked at."""
     if r.killed:
         return f"killed by this test: {r.killed} (peak {r.peak // MiB} MiB, {r.seconds:.1f} s)"
     if r.status < 0:
@@ -130,17 +131,18 @@ def judge(s, r, cwd, answer, before, quick=None, memory=None, refuse=None):
         return f"standard output not empty: {r.out[:200]!r}"
     if r.status == 0:
         if answer is None:
-            return f"status 0 for an input that must be refused; {s.output} {got[:100]!r}"
+            return f"status 0 for an input that must be refused; {s.output} {(got or b'')[:100]!r}"
         if r.err or got != answer:
             return (f"status 0 with {s.output} {(got or b'')[:100]!r} (expected {answer[:100]!r}), "
                     f"stderr {r.err[:300]!r}")
     elif r.status == 1:
-        err = r.err.decode("utf-8", "replace")
+        err = r.err.decode("utf-8", "replace") if seen else f"{s.which}: (not seen)\n"
         if err.count("\n") != 1 or not err.endswith("\n") or not err.startswith(s.which + ": "):
-            return f"status 1, expected one line starting '{s.which}: ' on stderr, got {err[:300]!r}"
+            return f"status 1, expected one line starting '{s.which}: ', got {err[:300]!r}"
         promised = b"" if s.which == "gridcost" else before
         if got != promised:
-            return f"status 1 ({err.strip()!r}) but {s.output} is {(got or b'')[:100]!r}, expected {promised!r}"
+            return (f"status 1 ({err.strip()!r}) but {s.output} is {(got or b'')[:100]!r}, "
+                    f"expected {promised!r}")
         if refuse and refuse not in err:
             return f"status 1 with {err.strip()!r}, expected a diagnostic holding {refuse!r}"
     else:
@@ -291,7 +293,8 @@ def address_limits(s, d):
     if 40 not in fits and not problems:
         problems.append("refused even at 40 MB")
     detail = f"answer at {fits} MB, refused at {refused or 'none'}"
-    return "; ".join(problems) or None, detail + (f", not loadable at {unloaded}" if unloaded else "")
+    detail += f", not loadable at {unloaded}" if unloaded else ""
+    return "; ".join(problems) or None, detail
 
 
 def full_disk(s, d):
@@ -339,16 +342,13 @@ def stderr_closed(s, d):
     if s.which == "gridcost":
         bad, limits = None, {}  # no lee.in: lee.out is then the first file opened
     else:
-        # A long open row: refused, or answered, after the output file is opened, where a
-        # search allocates as it goes and meets the limit.
+        # A long open row under a limit: a search that allocates after asteroid.out is opened
+        # is refused there, with asteroid.out on descriptor 2.
         bad = b"1 100000000\n"
         limits = {} if s.sanitized else {resource.RLIMIT_AS: 600 * MiB}
     d = scratch(s, bad)
     r = run(s, d, limits=limits, closed=(2,))
-    want = None if s.which == "gridcost" else b"0\n"
-    # stderr is closed, so a refusal cannot be seen: judge the status and the file only.
-    r.err = f"{s.which}: (diagnostic lost)\n".encode() if r.status == 1 else r.err
-    problem = judge(s, r, d, want, BEFORE)
+    problem = judge(s, r, d, None if s.which == "gridcost" else b"0\n", BEFORE, seen=False)
     if problem:
         return f"descriptor 2 closed: {problem}", None
     data, answer = small(s)
@@ -365,9 +365,8 @@ def same_file(s, d):
     data, _ = small(s)
     want = b"gridcost: lee.out: is the same file as lee.in\n"
     for kind, link in (("symbolic", os.symlink), ("hard", os.link)):
-        d = tempfile.mkdtemp(dir=ROOT)
-        with open(os.path.join(d, s.input), "wb") as f:
-            f.write(data)
+        d = scratch(s, data)
+        os.remove(os.path.join(d, s.output))
         link(s.input if kind == "symbolic" else os.path.join(d, s.input), os.path.join(d, s.output))
         r = run(s, d)
         kept = open(os.path.join(d, s.input), "rb").read()
