@@ -377,16 +377,20 @@ def same_file(s, d):
 
 
 def header_alone(s, d):
-    """A header alone claiming 10^9 x 1 open cells under a 3 GiB address space: the answer, or
-    a refusal with asteroid.out untouched (everything the search needs is reserved before the
-    output file is opened)."""
+    """A header alone claiming 10^9 x 1 open cells, under address-space limits of 256 MiB to
+    3 GiB: the answer, or a refusal with asteroid.out untouched (everything the search needs is
+    reserved before the output file is opened); in bounded time."""
     if s.sanitized:
-        return "skip", "sanitizers reserve more address space than the limit here"
-    with open(os.path.join(d, s.input), "wb") as f:
-        f.write(b"1000000000 1\n")
-    r = run(s, d, limits={resource.RLIMIT_AS: 3 * GiB}, cap=3 * GiB)
-    problem = judge(s, r, d, b"0\n", BEFORE, 10.0, refuse="do not fit in memory")
-    return problem, None if problem else f"status {r.status}, {measured(r)}"
+        return "skip", "sanitizers reserve more address space than the limits here"
+    seen = []
+    for limit in (256 * MiB, GiB, 3 * GiB):
+        d = scratch(s, b"1000000000 1\n")
+        r = run(s, d, limits={resource.RLIMIT_AS: limit}, cap=limit)
+        problem = judge(s, r, d, b"0\n", BEFORE, 10.0, refuse="do not fit in memory")
+        if problem:
+            return f"at {limit // MiB} MiB: {problem}", None
+        seen.append(f"{limit // MiB} MiB: {'answer' if r.status == 0 else 'refused'}, {measured(r)}")
+    return None, "; ".join(seen)
 
 
 ROWS = [  # name, programs it applies to, row
