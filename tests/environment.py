@@ -174,7 +174,8 @@ def measured(r):
     return f"{r.seconds:.2f} s, {r.peak / MiB:.0f} MiB"
 
 
-# ---- Rows: each returns (None, detail) when it holds, (problem, None) when it does not ----
+# ---- Rows: each returns (problem, detail); problem is None when the row holds, "skip" when
+# it cannot run here (detail says why) ----
 
 def sparse_tail(s, d):
     """A small valid input followed by 1 GiB, then 64 GiB, of a sparse hole: nothing after the
@@ -289,7 +290,8 @@ def address_limits(s, d):
         problem = judge(s, r, d, answer, BEFORE, refuse="do not fit in memory")
         if problem:
             problems.append(f"at {mb} MB: {problem[:160]}")
-        (fits if r.status == 0 else refused).append(mb)
+        if r.status in (0, 1) and not r.killed:
+            (fits if r.status == 0 else refused).append(mb)
     if 40 not in fits and not problems:
         problems.append("refused even at 40 MB")
     detail = f"answer at {fits} MB, refused at {refused or 'none'}"
@@ -418,7 +420,7 @@ def report(s, name, row, counts):
         print(f"skip {name}: {detail}")
     elif problem:
         counts["failed"] += 1
-        print(f"FAIL {name}: {problem}")
+        print(f"FAIL {name}: {problem}" + (f" ({detail})" if detail else ""))
     else:
         counts["passed"] += 1
         print(f"ok   {name} ({detail})")
