@@ -306,8 +306,11 @@ def full_disk(s, d):
         return "skip", "mounting a small file system needs root"
     disk = os.path.join(d, "disk")
     os.mkdir(disk)
-    mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", disk],
-                             capture_output=True, timeout=10)
+    try:
+        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", disk],
+                                 capture_output=True, timeout=10)
+    except OSError as e:
+        return "skip", f"no mount: {e}"
     if mounted.returncode != 0:
         return "skip", f"mount failed: {mounted.stderr.decode().strip()}"
     try:
