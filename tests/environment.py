@@ -7,7 +7,7 @@ exactly one diagnostic line starting with the program's name and the output file
 run is killed past a hard time bound or past a memory cap that keeps the machine usable, and a
 row also has its own time and memory bounds.
 
-Peak memory is the child's ru_maxrss, which includes the few MiB of this script's own pages that
+Peak memory is the child's ru_maxrss, which includes some 10 MiB of this script's own pages that
 the child starts with; the bounds below allow for that.
 
 Usage: environment.py gridcost|rayhop PROGRAM [--sanitized]
