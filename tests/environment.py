@@ -32,6 +32,7 @@ BEFORE = b"an earlier answer\n"
 # Lines the profiling runtime built into rayhop prints of its own failures (no room for its
 # buffers, gmon.out not written): they are its own, beside the program's output.
 PROFILER = (b"monstartup: ", b"_mcleanup: ")
+NO_ROOM = "fit in memory"  # held by a refusal for want of memory ("... do not fit in memory")
 ROOT = None  # the folder that holds every scratch folder of this run
 
 # Small problems with their answers (the README's worked examples).
@@ -287,7 +288,7 @@ def address_limits(s, d):
         if r.status == 127 and b"error while loading shared libraries" in r.err:
             unloaded.append(mb)  # the loader could not map the libraries: no code of ours ran
             continue
-        problem = judge(s, r, d, answer, BEFORE, refuse="do not fit in memory")
+        problem = judge(s, r, d, answer, BEFORE, refuse=NO_ROOM)
         if problem:
             problems.append(f"at {mb} MB: {problem[:160]}")
         if r.status in (0, 1) and not r.killed:
@@ -391,7 +392,7 @@ def header_alone(s, d):
     for limit in (256 * MiB, GiB, 3 * GiB):
         d = scratch(s, b"1000000000 1\n")
         r = run(s, d, limits={resource.RLIMIT_AS: limit}, cap=limit)
-        problem = judge(s, r, d, b"0\n", BEFORE, 10.0, refuse="do not fit in memory")
+        problem = judge(s, r, d, b"0\n", BEFORE, 10.0, refuse=NO_ROOM)
         if problem:
             return f"at {limit // MiB} MiB: {problem}", None
         seen.append(f"{limit // MiB} MiB: {'answer' if r.status == 0 else 'refused'}, {measured(r)}")
