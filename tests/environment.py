@@ -236,12 +236,14 @@ def endless_zeros(s, d):
 
 def unbacked_claim(s, d):
     """A header claiming 40000 x 40000 cells, then 1 GiB of NUL bytes (a sparse hole): the grid
-    is never sized from bytes not read yet, so the first cell is refused at once."""
+    is never sized from bytes not read yet, so the first cell is refused at once. The address
+    space is limited to 4 GiB, room for the file mapped whole but not for the claim, so that a
+    grid sized from the claim and never touched is refused for want of memory instead."""
     head = b"40000 40000\n1 1 1 1\n"
     with open(os.path.join(d, s.input), "wb") as f:
         f.write(head)
         f.truncate(len(head) + GiB)
-    r = run(s, d)
+    r = run(s, d, limits={} if s.sanitized else {resource.RLIMIT_AS: 4 * GiB})
     return judge(s, r, d, None, BEFORE, s.quick, SMALL, refuse="cell (1, 1)"), measured(r)
 
 
