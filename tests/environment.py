@@ -276,30 +276,39 @@ def corridor_map(m=2000, n=2000):
     return f"{m} {n}\n".encode() + "\n".join(rows).encode() + b"\n", f"{m - 4}\n".encode()
 
 
+def unloadable(r):
+    """Whether the loader could not map the program's libraries: no code of ours ran."""
+    return r.status == 127 and (b"error while loading shared libraries" in r.err
+                                or r.err == b"out of memory\n")
+
+
 def address_limits(s, d):
-    """The address space limited in the child from 6 to 40 MB over a 1000 x 1000 grid or a
+    """The address space limited in the child from about 6 to 40 MB over a 1000 x 1000 grid or a
     2000 x 2000 map: at every limit the answer, or "do not fit in memory"; never a signal.
-    The largest limit leaves room for the answer."""
+    The lowest limits that let the program load at all come first, 25 kB apart: there even
+    the first small allocations fail. The largest limit leaves room for the answer."""
     if s.sanitized:
         return "skip", "sanitizers reserve more address space than any limit here"
     data, answer = banded_grid() if s.which == "gridcost" else corridor_map()
-    fits, refused, unloaded, problems = [], [], [], []
-    for mb in (6, 8, 11, 15, 20, 27, 40):
+    d = scratch(s, data)
+    low = 5000000
+    while low < 8000000 and unloadable(run(s, d, limits={resource.RLIMIT_AS: low})):
+        low += 25000
+    limits = [low + k * 25000 for k in range(4)] + [mb * 1000000 for mb in (8, 11, 15, 20, 27, 40)]
+    fits, refused, problems = [], [], []
+    for limit in limits:
         d = scratch(s, data)
-        r = run(s, d, limits={resource.RLIMIT_AS: mb * 1000000})
-        if r.status == 127 and b"error while loading shared libraries" in r.err:
-            unloaded.append(mb)  # the loader could not map the libraries: no code of ours ran
-            continue
+        r = run(s, d, limits={resource.RLIMIT_AS: limit})
+        at = f"{limit / 1e6:g}"
         problem = judge(s, r, d, answer, BEFORE, refuse=NO_ROOM)
         if problem:
-            problems.append(f"at {mb} MB: {problem[:160]}")
-        if r.status in (0, 1) and not r.killed:
-            (fits if r.status == 0 else refused).append(mb)
-    if 40 not in fits and not problems:
+            problems.append(f"at {at} MB: {problem[:160]}")
+        elif r.status in (0, 1):
+            (fits if r.status == 0 else refused).append(at)
+    if "40" not in fits and not problems:
         problems.append("refused even at 40 MB")
-    detail = f"answer at {fits} MB, refused at {refused or 'none'}"
-    detail += f", not loadable at {unloaded}" if unloaded else ""
-    return "; ".join(problems) or None, detail
+    detail = f"loads from {low / 1e6:g} MB; answer at {', '.join(fits) or 'none'} MB"
+    return "; ".join(problems) or None, detail + f"; refused at {', '.join(refused) or 'none'} MB"
 
 
 def full_disk(s, d):
@@ -397,7 +406,8 @@ def header_alone(s, d):
         problem = judge(s, r, d, b"0\n", BEFORE, 10.0, refuse=NO_ROOM)
         if problem:
             return f"at {limit // MiB} MiB: {problem}", None
-        seen.append(f"{limit // MiB} MiB: {'answer' if r.status == 0 else 'refused'}, {measured(r)}")
+        outcome = "answer" if r.status == 0 else "refused"
+        seen.append(f"{limit // MiB} MiB: {outcome}, {measured(r)}")
     return None, "; ".join(seen)
 
 
@@ -406,7 +416,8 @@ ROWS = [  # name, programs it applies to, row
     ("FIFO input, writer keeps it open", ("gridcost", "rayhop"), fifo_held_open),
     ("/dev/zero as the input", ("gridcost", "rayhop"), endless_zeros),
     ("40000 x 40000 claimed, then 1 GiB of NUL bytes", ("gridcost",), unbacked_claim),
-    ("address-space limit swept from 6 to 40 MB", ("gridcost", "rayhop"), address_limits),
+    ("address-space limit swept from the least that loads to 40 MB", ("gridcost", "rayhop"),
+     address_limits),
     ("full disk (64 KiB file system)", ("gridcost",), full_disk),
     ("file-size limit of 64 KiB", ("gridcost",), size_limit),
     ("standard descriptors closed", ("gridcost", "rayhop"), stderr_closed),
