@@ -1,0 +1,462 @@
+#!/usr/bin/env python3
+"""Environment faults: one row per hostile setting, each run in a scratch folder of its own.
+
+Every run of a row must end in one of two ways: status 0 and the exact answer, or status 1 with
+exactly one diagnostic line starting with the program's name and the output file as promised
+("lee.out" empty; "asteroid.out" as it was before the run). Never a signal, never a hang: each
+run is killed past a hard time bound or past a memory cap that keeps the machine usable, and a
+row also has its own time and memory bounds.
+
+Peak memory is the child's ru_maxrss, which includes some 10 MiB of this script's own pages that
+the child starts with; the bounds below allow for that.
+
+Usage: environment.py gridcost|rayhop PROGRAM [--sanitized]
+  --sanitized: the build carries sanitizers, which reserve huge address ranges and shadow
+  memory, so rows that limit the address space are skipped, memory bounds are not checked and
+  time bounds are widened.
+"""
+import os
+import resource
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+KiB, MiB, GiB = 1 << 10, 1 << 20, 1 << 30
+CAP = 1536 * MiB  # a run past this much memory is killed: a reader that takes it all
+HARD = 20.0  # a run past this many seconds is killed
+SMALL = 32 * MiB  # peak memory of a run on a small problem, reading buffers included
+QUICK = 2.0  # seconds for a run on a small problem, wherever the rest of its file goes
+BEFORE = b"an earlier answer\n"
+# Lines the profiling runtime built into rayhop prints of its own failures (no room for its
+# buffers, gmon.out not written): they are its own, beside the program's output.
+PROFILER = (b"monstartup: ", b"_mcleanup: ")
+NO_ROOM = "fit in memory"  # held by a refusal for want of memory ("... do not fit in memory")
+ROOT = None  # the folder that holds every scratch folder of this run
+
+# Small problems with their answers (the README's worked examples).
+GRID = b"4 6\n1 1 4 6\n0 1 0 0 5 0\n0 1 0 1 1 0\n0 0 0 1 120 0\n1 1 0 0 0 7\n"
+GRID_ANSWER = b"7\n  0 []  0  0  5  2\n  0 []  0 [] []  2\n  0  0  0 []120  2\n [] []  0  0  0  7\n"
+MAP = b"6 8\n00100100\n11101011\n00000000\n01111110\n0#000000\n11110111\n"
+MAP_ANSWER = b"3\n"
+
+
+class Setting:
+    """What the run of one program needs: its name, files, and flags from the command line."""
+
+    def __init__(self, which, program, sanitized):
+        self.which, self.program, self.sanitized = which, program, sanitized
+        self.input, self.output = (("lee.in", "lee.out") if which == "gridcost"
+                                   else ("asteroid07.in", "asteroid.out"))
+        self.quick = QUICK * (4 if sanitized else 1)
+
+
+class Run:
+    """The end of one child: status (negative: signal), peak memory, seconds, the two streams."""
+    status = None
+    peak = 0
+    seconds = 0.0
+    killed = None  # why this script killed it, if it did
+    out = err = b""
+
+
+def resident(pid):
+    """Resident memory of a live process in bytes, 0 once it is gone."""
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            for line in f:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1]) * KiB
+    except OSError:
+        pass
+    return 0
+
+
+def run(s, cwd, limits=None, closed=(), cap=CAP, hard=HARD, tick=None):
+    """Runs the program in cwd with resource limits set and descriptors closed in the child.
+    tick(seconds) is called while it runs. Bounded: killed past hard seconds or cap bytes."""
+    limits = limits or {}
+
+    def child():
+        for res, v in limits.items():
+            resource.setrlimit(res, (v, v))
+        for fd in closed:
+            os.close(fd)
+
+    r = Run()
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        start = time.monotonic()
+        p = subprocess.Popen([s.program], cwd=cwd, stdin=subprocess.DEVNULL, stdout=out, stderr=err,
+                             preexec_fn=child)
+        while True:
+            pid, status, usage = os.wait4(p.pid, os.WNOHANG)
+            if pid:
+                break
+            now = time.monotonic() - start
+            if tick:
+                tick(now)
+            if now > hard:
+                r.killed = f"no exit within {hard:g} s"
+            elif resident(p.pid) > cap:
+                r.killed = f"memory past {cap // MiB} MiB"
+            if r.killed:
+                p.kill()
+                pid, status, usage = os.wait4(p.pid, 0)
+                break
+            time.sleep(0.003)
+        r.seconds = time.monotonic() - start
+        p.returncode = r.status = os.waitstatus_to_exitcode(status)
+        r.peak = usage.ru_maxrss * KiB
+        out.seek(0)
+        err.seek(0)
+        r.out, r.err = out.read(), err.read()
+    return r
+
+
+def judge(s, r, cwd, answer, before, quick=None, memory=None, refuse=None, seen=True):
+    """The row rule for one run: None when it holds, else what went wrong. answer: the expected
+    output on success (None: the input must be refused); before: the output file's bytes before
+    the run; refuse: text the diagnostic must hold; quick, memory: the run's own bounds; seen:
+    False when standard error was closed, so a diagnostic cannot be looked at."""
+    if r.killed:
+        return f"killed by this test: {r.killed} (peak {r.peak // MiB} MiB, {r.seconds:.1f} s)"
+    if r.status < 0:
+        return (f"killed by signal {signal.Signals(-r.status).name}; "
+                f"stderr {r.err[:300]!r}")
+    if s.which == "rayhop":
+        r.err = b"".join(l for l in r.err.splitlines(True) if not l.startswith(PROFILER))
+    path = os.path.join(cwd, s.output)
+    got = open(path, "rb").read() if os.path.isfile(path) else None
+    if r.out:
+        return f"standard output not empty: {r.out[:200]!r}"
+    if r.status == 0:
+        if answer is None:
+            return f"status 0 for an input that must be refused; {s.output} {(got or b'')[:100]!r}"
+        if r.err or got != answer:
+            return (f"status 0 with {s.output} {(got or b'')[:100]!r} (expected {answer[:100]!r}), "
+                    f"stderr {r.err[:300]!r}")
+    elif r.status == 1:
+        err = r.err.decode("utf-8", "replace") if seen else f"{s.which}: (not seen)\n"
+        if err.count("\n") != 1 or not err.endswith("\n") or not err.startswith(s.which + ": "):
+            return f"status 1, expected one line starting '{s.which}: ', got {err[:300]!r}"
+        promised = b"" if s.which == "gridcost" else before
+        if got != promised:
+            return (f"status 1 ({err.strip()!r}) but {s.output} is {(got or b'')[:100]!r}, "
+                    f"expected {promised!r}")
+        if refuse and refuse not in err:
+            return f"status 1 with {err.strip()!r}, expected a diagnostic holding {refuse!r}"
+    else:
+        return f"status {r.status}, stderr {r.err[:300]!r}"
+    over = []
+    if quick and r.seconds > quick:
+        over.append(f"took {r.seconds:.2f} s, bound {quick:g} s")
+    if memory and not s.sanitized and r.peak > memory:
+        over.append(f"peak memory {r.peak / MiB:.0f} MiB, bound {memory // MiB} MiB")
+    return "; ".join(over) or None
+
+
+def scratch(s, data=None, before=BEFORE):
+    """A fresh folder holding the input (unless data is None) and an earlier output file."""
+    d = tempfile.mkdtemp(dir=ROOT)
+    if data is not None:
+        with open(os.path.join(d, s.input), "wb") as f:
+            f.write(data)
+    with open(os.path.join(d, s.output), "wb") as f:
+        f.write(before)
+    return d
+
+
+def small(s):
+    return (GRID, GRID_ANSWER) if s.which == "gridcost" else (MAP, MAP_ANSWER)
+
+
+def measured(r):
+    return f"{r.seconds:.2f} s, {r.peak / MiB:.0f} MiB"
+
+
+# ---- Rows: each returns (problem, detail); problem is None when the row holds, "skip" when
+# it cannot run here (detail says why) ----
+
+def sparse_tail(s, d):
+    """A small valid input followed by 1 GiB, then 64 GiB, of a sparse hole: nothing after the
+    last item is read, so the answer comes in the time and memory of the small part."""
+    data, answer = small(s)
+    seen, problems = [], []
+    for tail in (GiB, 64 * GiB):
+        d = scratch(s, data)
+        os.truncate(os.path.join(d, s.input), len(data) + tail)
+        r = run(s, d)
+        problem = judge(s, r, d, answer, BEFORE, s.quick, SMALL)
+        if problem:
+            problems.append(f"{tail // GiB} GiB tail: {problem}")
+        seen.append(f"{tail // GiB} GiB: {measured(r)}")
+    return "; ".join(problems) or None, ", ".join(seen)
+
+
+def fifo_held_open(s, d):
+    """The input is a FIFO whose writer sends a whole valid input and keeps it open: the answer
+    must come without waiting for the end of the file."""
+    data, answer = small(s)
+    path = os.path.join(d, s.input)
+    os.mkfifo(path)
+    hold = s.quick + 1.0
+    writer = {"fd": None}
+
+    def tick(now):
+        if writer["fd"] is None and now < hold:
+            try:  # succeeds once the program has the FIFO open for reading
+                writer["fd"] = os.open(path, os.O_WRONLY | os.O_NONBLOCK)
+                os.write(writer["fd"], data)  # fits in the pipe's buffer
+            except OSError:
+                pass
+        elif writer["fd"] is not None and writer["fd"] >= 0 and now >= hold:
+            os.close(writer["fd"])  # let a reader that waits for the end go on
+            writer["fd"] = -1
+
+    r = run(s, d, tick=tick, hard=hold + 5)
+    if writer["fd"] is not None and writer["fd"] >= 0:
+        os.close(writer["fd"])
+    problem = judge(s, r, d, answer, BEFORE)
+    if problem:
+        return problem, None
+    if writer["fd"] is None:
+        return "ended without opening the FIFO", None
+    if r.seconds >= hold:
+        return f"answered only after the writer closed the FIFO ({r.seconds:.1f} s)", None
+    return None, measured(r)
+
+
+def endless_zeros(s, d):
+    """The input is /dev/zero (a symbolic link by the input's name): refused at its first byte."""
+    os.symlink("/dev/zero", os.path.join(d, s.input))
+    r = run(s, d)
+    return judge(s, r, d, None, BEFORE, s.quick, SMALL), measured(r)
+
+
+def unbacked_claim(s, d):
+    """A header claiming 40000 x 40000 cells, then 1 GiB of NUL bytes (a sparse hole): the grid
+    is never sized from bytes not read yet, so the first cell is refused at once. The address
+    space is limited to 4 GiB, room for the file mapped whole but not for the claim, so that a
+    grid sized from the claim and never touched is refused for want of memory instead."""
+    head = b"40000 40000\n1 1 1 1\n"
+    with open(os.path.join(d, s.input), "wb") as f:
+        f.write(head)
+        f.truncate(len(head) + GiB)
+    r = run(s, d, limits={} if s.sanitized else {resource.RLIMIT_AS: 4 * GiB})
+    return judge(s, r, d, None, BEFORE, s.quick, SMALL, refuse="cell (1, 1)"), measured(r)
+
+
+def banded_grid(n=1000):
+    """An n x n grid with a known answer: value 3 in the top half, 10^6 below (wide steps).
+    The least path to (i, j) runs along the cheap half and straight down at column j."""
+    h, big = n // 2, 1000000
+
+    def cost(i, j):
+        return 3 * (i + j + 1) if i < h else 3 * (h + j) + big * (i - h + 1)
+
+    cheap, dear = " ".join(["3"] * n) + "\n", " ".join([str(big)] * n) + "\n"
+    data = f"{n} {n}\n1 1 {n} {n}\n" + cheap * h + dear * (n - h)
+    answer = f"{cost(n - 1, n - 1)}\n" + "".join(
+        "".join("%3d" % cost(i, j) for j in range(n)) + "\n" for i in range(n))
+    return data.encode(), answer.encode()
+
+
+def corridor_map(m=2000, n=2000):
+    """An m x n map (m even) with a known answer: every odd row but the last is a wall with one
+    gap, at the left and right end in turn; each wall costs a slide through its gap and one
+    along the row below it, so the answer is m - 4."""
+    rows = []
+    for r in range(m):
+        if r % 2 and r <= m - 3:
+            g = 0 if r // 2 % 2 == 0 else n - 1
+            rows.append("1" * g + "0" + "1" * (n - g - 1))
+        else:
+            rows.append("0" * n)
+    return f"{m} {n}\n".encode() + "\n".join(rows).encode() + b"\n", f"{m - 4}\n".encode()
+
+
+def unloadable(r):
+    """Whether the loader could not map the program's libraries: no code of ours ran."""
+    return r.status == 127 and (b"error while loading shared libraries" in r.err
+                                or r.err == b"out of memory\n")
+
+
+def address_limits(s, d):
+    """The address space limited in the child from about 6 to 40 MB over a 1000 x 1000 grid or a
+    2000 x 2000 map: at every limit the answer, or "do not fit in memory"; never a signal.
+    The lowest limits that let the program load at all come first, 25 kB apart: there even
+    the first small allocations fail. The largest limit leaves room for the answer."""
+    if s.sanitized:
+        return "skip", "sanitizers reserve more address space than any limit here"
+    data, answer = banded_grid() if s.which == "gridcost" else corridor_map()
+    d = scratch(s, data)
+    low = 5000000
+    while low < 8000000 and unloadable(run(s, d, limits={resource.RLIMIT_AS: low})):
+        low += 25000
+    limits = [low + k * 25000 for k in range(4)] + [mb * 1000000 for mb in (8, 11, 15, 20, 27, 40)]
+    fits, refused, problems = [], [], []
+    for limit in limits:
+        d = scratch(s, data)
+        r = run(s, d, limits={resource.RLIMIT_AS: limit})
+        at = f"{limit / 1e6:g}"
+        problem = judge(s, r, d, answer, BEFORE, refuse=NO_ROOM)
+        if problem:
+            problems.append(f"at {at} MB: {problem[:160]}")
+        elif r.status in (0, 1):
+            (fits if r.status == 0 else refused).append(at)
+    if "40" not in fits and not problems:
+        problems.append("refused even at 40 MB")
+    detail = f"loads from {low / 1e6:g} MB; answer at {', '.join(fits) or 'none'} MB"
+    return "; ".join(problems) or None, detail + f"; refused at {', '.join(refused) or 'none'} MB"
+
+
+def full_disk(s, d):
+    """lee.out on a 64 KiB file system with a larger answer: the reason is told and lee.out
+    is left empty."""
+    if os.geteuid() != 0:
+        return "skip", "mounting a small file system needs root"
+    disk = os.path.join(d, "disk")
+    os.mkdir(disk)
+    try:
+        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", disk],
+                                 capture_output=True, timeout=10)
+    except OSError as e:
+        return "skip", f"no mount: {e}"
+    if mounted.returncode != 0:
+        return "skip", f"mount failed: {mounted.stderr.decode().strip()}"
+    try:
+        return wide_answer(s, disk, {})
+    finally:
+        subprocess.run(["umount", disk], capture_output=True, timeout=10)
+
+
+def size_limit(s, d):
+    """A file-size limit of 64 KiB with a larger answer: no death by signal, the reason is told
+    and lee.out is left empty."""
+    return wide_answer(s, d, {resource.RLIMIT_FSIZE: 64 * KiB})
+
+
+def wide_answer(s, d, limits):
+    """Runs a 150 x 150 grid whose answer takes some 90 KiB (its input 45 KiB) in folder d."""
+    n = 150
+    with open(os.path.join(d, s.input), "wb") as f:
+        f.write(f"{n} {n}\n1 1 {n} {n}\n".encode() + (" ".join(["9"] * n) + "\n").encode() * n)
+    with open(os.path.join(d, s.output), "wb") as f:
+        f.write(BEFORE)
+    r = run(s, d, limits=limits)
+    reason = "File too large" if limits else "No space left on device"
+    want = f"gridcost: lee.out: {reason}\n".encode()
+    problem = judge(s, r, d, None, BEFORE, s.quick)
+    if not problem and r.err != want:
+        problem = f"stderr {r.err!r}, expected {want!r}"
+    return problem, None if problem else measured(r)
+
+
+def stderr_closed(s, d):
+    """Descriptor 2 closed at start: a diagnostic must not land in a data file. Then 0 and 1
+    closed with a good input: the exact answer."""
+    if s.which == "gridcost":
+        bad, limits = None, {}  # no lee.in: lee.out is then the first file opened
+    else:
+        # A long open row under a limit: a search that allocates after asteroid.out is opened
+        # is refused there, with asteroid.out on descriptor 2.
+        bad = b"1 100000000\n"
+        limits = {} if s.sanitized else {resource.RLIMIT_AS: 600 * MiB}
+    d = scratch(s, bad)
+    r = run(s, d, limits=limits, closed=(2,))
+    problem = judge(s, r, d, None if s.which == "gridcost" else b"0\n", BEFORE, seen=False)
+    if problem:
+        return f"descriptor 2 closed: {problem}", None
+    data, answer = small(s)
+    d = scratch(s, data)
+    r = run(s, d, closed=(0, 1))
+    problem = judge(s, r, d, answer, BEFORE)
+    if problem:
+        return f"descriptors 0 and 1 closed: {problem}", None
+    return None, "status and files as promised"
+
+
+def same_file(s, d):
+    """lee.out a symbolic link, then a hard link, to lee.in: the input survives."""
+    data, _ = small(s)
+    want = b"gridcost: lee.out: is the same file as lee.in\n"
+    for kind, link in (("symbolic", os.symlink), ("hard", os.link)):
+        d = scratch(s, data)
+        os.remove(os.path.join(d, s.output))
+        link(s.input if kind == "symbolic" else os.path.join(d, s.input), os.path.join(d, s.output))
+        r = run(s, d)
+        kept = open(os.path.join(d, s.input), "rb").read()
+        if r.killed or r.status != 1 or r.err != want or kept != data:
+            return (f"{kind} link: status {r.status}, stderr {r.err[:200]!r}, "
+                    f"lee.in {'kept' if kept == data else 'changed to ' + repr(kept[:60])}"), None
+    return None, "lee.in kept, refused"
+
+
+def header_alone(s, d):
+    """A header alone claiming 10^9 x 1 open cells, under address-space limits of 256 MiB to
+    3 GiB: the answer, or a refusal with asteroid.out untouched (everything the search needs is
+    reserved before the output file is opened); in bounded time."""
+    if s.sanitized:
+        return "skip", "sanitizers reserve more address space than the limits here"
+    seen = []
+    for limit in (256 * MiB, GiB, 3 * GiB):
+        d = scratch(s, b"1000000000 1\n")
+        r = run(s, d, limits={resource.RLIMIT_AS: limit}, cap=limit)
+        problem = judge(s, r, d, b"0\n", BEFORE, 10.0, refuse=NO_ROOM)
+        if problem:
+            return f"at {limit // MiB} MiB: {problem}", None
+        outcome = "answer" if r.status == 0 else "refused"
+        seen.append(f"{limit // MiB} MiB: {outcome}, {measured(r)}")
+    return None, "; ".join(seen)
+
+
+ROWS = [  # name, programs it applies to, row
+    ("valid input, then a sparse tail of 1 GiB and of 64 GiB", ("gridcost", "rayhop"), sparse_tail),
+    ("FIFO input, writer keeps it open", ("gridcost", "rayhop"), fifo_held_open),
+    ("/dev/zero as the input", ("gridcost", "rayhop"), endless_zeros),
+    ("40000 x 40000 claimed, then 1 GiB of NUL bytes", ("gridcost",), unbacked_claim),
+    ("address-space limit swept from the least that loads to 40 MB", ("gridcost", "rayhop"),
+     address_limits),
+    ("full disk (64 KiB file system)", ("gridcost",), full_disk),
+    ("file-size limit of 64 KiB", ("gridcost",), size_limit),
+    ("standard descriptors closed", ("gridcost", "rayhop"), stderr_closed),
+    ("lee.out a link to lee.in", ("gridcost",), same_file),
+    ("header alone, 10^9 x 1 open cells", ("rayhop",), header_alone),
+]
+
+
+def report(s, name, row, counts):
+    """Runs one row in a scratch folder of its own and prints its line."""
+    try:
+        problem, detail = row(s, scratch(s))
+    except Exception as e:  # a row that cannot even be set up is a failure, not a crash
+        problem, detail = f"{type(e).__name__}: {e}", None
+    if problem == "skip":
+        counts["skipped"] += 1
+        print(f"skip {name}: {detail}")
+    elif problem:
+        counts["failed"] += 1
+        print(f"FAIL {name}: {problem}" + (f" ({detail})" if detail else ""))
+    else:
+        counts["passed"] += 1
+        print(f"ok   {name} ({detail})")
+    sys.stdout.flush()
+
+
+def main():
+    global ROOT
+    which, program = sys.argv[1], os.path.abspath(sys.argv[2])
+    s = Setting(which, program, "--sanitized" in sys.argv[3:])
+    counts = {"passed": 0, "failed": 0, "skipped": 0}
+    with tempfile.TemporaryDirectory(prefix="environment-") as ROOT:
+        for name, programs, row in ROWS:
+            if which in programs:
+                report(s, name, row, counts)
+    line = f"{which}: {counts['passed']} passed, {counts['failed']} failed"
+    print(line + (f", {counts['skipped']} skipped" if counts["skipped"] else ""))
+    return 1 if counts["failed"] else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
