@@ -6,14 +6,18 @@ exactly one line on standard error starting with the program's name, and the out
 it was before the run (gridcost: "lee.out" empty; rayhop: "asteroid.out" untouched). The model
 decides which of the two is due. No signal, no sanitizer report, no hang (each run is bounded).
 
-Usage: malformed.py gridcost|rayhop PROGRAM
+Usage: malformed.py gridcost|rayhop PROGRAM [--jobs J] [--sample N] [--address-bits B]
+                    [--emulator WORD]... [--windows]
+--sample keeps every case not made from a base and an even spread of the rest.
 """
+import argparse
+import concurrent.futures
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 
+import launch
 import models
 
 GRID_BASES = [
@@ -62,43 +66,46 @@ BIG_MAPS = {b"2147483647 2147483647\n": None, b"100000 100000\n": None, b"65534 
             b"65533 65534\n": b"0\n", b"20000 20000\n": b"0\n", b"1 1000000\n": b"0\n"}
 
 
-def run(program, which, name, data, scratch):
+def run(a, name, data):
+    """Runs one input in a scratch folder of its own; a problem's description, or None."""
+    which = a.which
     input_name, output_name = ("lee.in", "lee.out") if which == "gridcost" else ("asteroid07.in", "asteroid.out")
     before = b"an earlier answer\n"
-    for f in os.listdir(scratch):
-        p = os.path.join(scratch, f)
-        shutil.rmtree(p) if os.path.isdir(p) else os.remove(p)
-    if name == "missing file":
-        pass
-    elif name == "input is a folder":
-        os.mkdir(os.path.join(scratch, input_name))
-    else:
-        with open(os.path.join(scratch, input_name), "wb") as f:
-            f.write(data)
-    with open(os.path.join(scratch, output_name), "wb") as f:
-        f.write(before)
-    try:
-        r = subprocess.run([program], cwd=scratch, stdin=subprocess.DEVNULL, capture_output=True,
-                           timeout=60)
-    except subprocess.TimeoutExpired:
-        return "hang (no exit within 60 s)"
-    out = open(os.path.join(scratch, output_name), "rb").read()
-    err = r.stderr.decode("utf-8", "replace")
+    with tempfile.TemporaryDirectory(prefix="malformed-") as scratch:
+        if name == "missing file":
+            pass
+        elif name == "input is a folder":
+            os.mkdir(os.path.join(scratch, input_name))
+        else:
+            with open(os.path.join(scratch, input_name), "wb") as f:
+                f.write(data)
+        with open(os.path.join(scratch, output_name), "wb") as f:
+            f.write(before)
+        try:
+            r = subprocess.run(launch.command(a, a.program), cwd=scratch, stdin=subprocess.DEVNULL,
+                               capture_output=True, timeout=60)
+        except subprocess.TimeoutExpired:
+            return "hang (no exit within 60 s)"
+        out = open(os.path.join(scratch, output_name), "rb").read()
+    err = launch.console(a, r.stderr)
     if name in ("missing file", "input is a folder"):
         want = None
     elif which == "rayhop" and data in BIG_MAPS:
         want = BIG_MAPS[data]
     else:
         want = getattr(models, which)(data)
+    want = launch.line_ends(a, want)
+    # A 32-bit build cannot hold the largest open maps: there, refusing one is fine too.
+    may_refuse = a.address_bits < 64 and which == "rayhop" and data in BIG_MAPS
     if r.returncode < 0:
         return f"killed by signal {-r.returncode}: {err[:2000]}"
-    if want is not None:
+    if want is not None and not (may_refuse and r.returncode == 1):
         if r.returncode != 0 or err or out != want:
             return f"expected status 0 and {want!r}; got status {r.returncode}, {out!r}, stderr {err!r}"
         return None
     if r.returncode != 1:
         return f"expected status 1, got {r.returncode}; stderr {err[:2000]!r}"
-    if err.count("\n") != 1 or not err.endswith("\n") or not err.startswith(which + ": "):
+    if not launch.one_diagnostic(err, which):
         return f"expected one diagnostic line starting '{which}: ', got {err[:2000]!r}"
     expect_out = b"" if which == "gridcost" else before
     if out != expect_out:
@@ -106,19 +113,39 @@ def run(program, which, name, data, scratch):
     return None
 
 
+def sample(cases, count):
+    """About count cases: every one not made from a base (missing files, headers, huge claims)
+    and an even spread of the variants of the bases."""
+    kept = [c for c in cases if not c[0].startswith("base ")]
+    spread = [c for c in cases if c[0].startswith("base ")]
+    room = max(1, count - len(kept))
+    step = max(1, -(-len(spread) // room))
+    return kept + spread[::step]
+
+
 def main():
-    which, program = sys.argv[1], os.path.abspath(sys.argv[2])
+    ap = argparse.ArgumentParser()
+    ap.add_argument("which", choices=("gridcost", "rayhop"))
+    ap.add_argument("program")
+    ap.add_argument("--jobs", type=int, default=launch.workers(), help="programs run at once")
+    ap.add_argument("--sample", type=int, help="run about this many cases, huge claims included")
+    ap.add_argument("--address-bits", type=int, default=64, help="the build's pointer width")
+    launch.add_options(ap)
+    a = ap.parse_args()
+    which = a.which
     bases, headers = (GRID_BASES, GRID_HEADERS) if which == "gridcost" else (MAP_BASES, MAP_HEADERS)
     cases = [("missing file", b""), ("input is a folder", b"")] + variants(bases, headers)
     if which == "rayhop":
         cases += [(f"big map {h!r}", h) for h in BIG_MAPS]
+    if a.sample:
+        cases = sample(cases, a.sample)
+    with concurrent.futures.ThreadPoolExecutor(max(1, a.jobs)) as pool:
+        problems = list(pool.map(lambda c: run(a, *c), cases))
     failures = 0
-    with tempfile.TemporaryDirectory(prefix="malformed-") as scratch:
-        for name, data in cases:
-            problem = run(program, which, name, data, scratch)
-            if problem:
-                failures += 1
-                print(f"FAIL {name}: input {data[:300]!r}\n  {problem}")
+    for (name, data), problem in zip(cases, problems):
+        if problem:
+            failures += 1
+            print(f"FAIL {name}: input {data[:300]!r}\n  {problem}")
     print(f"{which}: {len(cases) - failures} passed, {failures} failed")
     return 1 if failures else 0
 

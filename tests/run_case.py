@@ -7,9 +7,12 @@ A case folder holds:
   OUTPUT         the expected output bytes (absent: the program must not create it)
   status         the expected exit status (absent: 0)
   stderr         for a failure, the expected start of its one diagnostic line
+  stderr-windows the same for a Windows build, where the system words a reason differently
 
-Usage: run_case.py PROGRAM INPUT OUTPUT CASE_DIR
+Usage: run_case.py [--emulator WORD]... [--windows] PROGRAM INPUT OUTPUT CASE_DIR
+The expected output is written with "\n" line ends; --windows expects "\r\n" instead.
 """
+import argparse
 import difflib
 import os
 import shutil
@@ -17,14 +20,20 @@ import subprocess
 import sys
 import tempfile
 
+import launch
+
 
 def show(data):
     return data.decode("latin-1").splitlines(keepends=True)
 
 
 def main():
-    program, input_name, output_name, case = sys.argv[1:5]
-    program = os.path.abspath(program)
+    ap = argparse.ArgumentParser()
+    launch.add_options(ap)
+    for arg in ("program", "input_name", "output_name", "case"):
+        ap.add_argument(arg)
+    a = ap.parse_args()
+    program, input_name, output_name, case = a.program, a.input_name, a.output_name, a.case
     name = os.path.basename(os.path.normpath(case))
     problems = []
     with tempfile.TemporaryDirectory(prefix="case-") as scratch:
@@ -32,7 +41,7 @@ def main():
             shutil.copytree(os.path.join(case, "pre"), scratch, dirs_exist_ok=True)
         if os.path.exists(os.path.join(case, input_name)):
             shutil.copyfile(os.path.join(case, input_name), os.path.join(scratch, input_name))
-        run = subprocess.run([program], cwd=scratch, stdin=subprocess.DEVNULL,
+        run = subprocess.run(launch.command(a, program), cwd=scratch, stdin=subprocess.DEVNULL,
                              capture_output=True, timeout=120)
         want_status = 0
         if os.path.exists(os.path.join(case, "status")):
@@ -41,15 +50,17 @@ def main():
             problems.append(f"exit status {run.returncode}, expected {want_status}")
         if run.stdout:
             problems.append(f"standard output not empty: {run.stdout!r}")
-        err = run.stderr.decode("utf-8", "replace")
+        err = launch.console(a, run.stderr)
         if want_status == 0:
             if err:
                 problems.append(f"standard error not empty: {err!r}")
         else:
-            prog = os.path.basename(program)
-            if err.count("\n") != 1 or not err.endswith("\n") or not err.startswith(prog + ": "):
+            prog = launch.name(program)
+            if not launch.one_diagnostic(err, prog):
                 problems.append(f"expected one line starting '{prog}: ' on standard error, got {err!r}")
             stderr_file = os.path.join(case, "stderr")
+            if a.windows and os.path.exists(stderr_file + "-windows"):
+                stderr_file += "-windows"
             if os.path.exists(stderr_file):
                 want = open(stderr_file).read().rstrip("\n")
                 if not err.startswith(want):
@@ -58,6 +69,8 @@ def main():
         got_path = os.path.join(scratch, output_name)
         if os.path.exists(expected_path):
             want = open(expected_path, "rb").read()
+            if want_status == 0:  # a failure leaves the output as it was, not rewritten
+                want = launch.line_ends(a, want)
             if not os.path.isfile(got_path):
                 problems.append(f"{output_name} was not written")
             else:

@@ -2,16 +2,19 @@
 """Random differential test: many small inputs from a fixed seed, each run through the real
 program in a scratch folder and compared byte for byte with the simple model in models.py.
 
-Usage: stress.py gridcost|rayhop PROGRAM [--count N] [--seed S]
+Usage: stress.py gridcost|rayhop PROGRAM [--count N] [--seed S] [--jobs J] [--emulator WORD]...
+                 [--windows]
 A failure prints the seed, the case number, the input and both outputs.
 """
 import argparse
+import concurrent.futures
 import os
 import random
 import subprocess
 import sys
 import tempfile
 
+import launch
 import models
 
 FILES = {"gridcost": ("lee.in", "lee.out"), "rayhop": ("asteroid07.in", "asteroid.out")}
@@ -94,35 +97,48 @@ def rayhop_input(rng):
     return text.encode()
 
 
+def run(a, program, index, data, want):
+    """Runs one input in a scratch folder of its own; a failure report, or None."""
+    input_name, output_name = FILES[a.which]
+    with tempfile.TemporaryDirectory(prefix="stress-") as d:
+        with open(os.path.join(d, input_name), "wb") as f:
+            f.write(data)
+        out = os.path.join(d, output_name)
+        run = subprocess.run(launch.command(a, program), cwd=d, stdin=subprocess.DEVNULL,
+                             capture_output=True, timeout=60)
+        got = open(out, "rb").read() if os.path.exists(out) else None
+    want = launch.line_ends(a, want)
+    if want is None or run.returncode != 0 or run.stderr or got != want:
+        return (f"FAIL {a.which} seed {a.seed} case {index}\n"
+                f"input:\n{data.decode('latin-1')}\n"
+                f"expected: {want!r}\ngot:      {got!r}\nstatus {run.returncode}, "
+                f"stderr {run.stderr.decode(errors='replace')!r}")
+    return None
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("which", choices=FILES)
     ap.add_argument("program")
     ap.add_argument("--count", type=int, default=3000)
     ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--jobs", type=int, default=launch.workers(), help="programs run at once")
+    launch.add_options(ap)
     a = ap.parse_args()
-    program = os.path.abspath(a.program)
-    input_name, output_name = FILES[a.which]
     make = gridcost_input if a.which == "gridcost" else rayhop_input
     model = getattr(models, a.which)
     rng = random.Random(a.seed)
-    with tempfile.TemporaryDirectory(prefix="stress-") as d:
-        for case in range(a.count):
-            data = make(rng)
-            want = model(data)
-            with open(os.path.join(d, input_name), "wb") as f:
-                f.write(data)
-            out = os.path.join(d, output_name)
-            if os.path.exists(out):
-                os.remove(out)
-            run = subprocess.run([program], cwd=d, stdin=subprocess.DEVNULL, capture_output=True,
-                                 timeout=60)
-            got = open(out, "rb").read() if os.path.exists(out) else None
-            if want is None or run.returncode != 0 or run.stderr or got != want:
-                print(f"FAIL {a.which} seed {a.seed} case {case}")
-                print(f"input:\n{data.decode('latin-1')}")
-                print(f"expected: {want!r}\ngot:      {got!r}\nstatus {run.returncode}, "
-                      f"stderr {run.stderr.decode(errors='replace')!r}")
+    # All inputs come from the one generator first, so a seed names the same cases however
+    # many run at once; the first failure in case order is the one reported.
+    inputs = [make(rng) for _ in range(a.count)]
+    with concurrent.futures.ThreadPoolExecutor(max(1, a.jobs)) as pool:
+        runs = [pool.submit(run, a, a.program, k, data, model(data)) for k, data in enumerate(inputs)]
+        for done in runs:
+            failure = done.result()
+            if failure:
+                for r in runs:
+                    r.cancel()
+                print(failure)
                 return 1
     print(f"{a.which}: {a.count} random inputs agree with the model (seed {a.seed})")
     return 0

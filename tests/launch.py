@@ -1,0 +1,48 @@
+"""How the test runners start a program and judge its console: the options they share.
+
+--emulator WORD (repeatable) runs the program through another command, e.g. wine for a Windows
+build; --windows expects what a Windows build does: output lines that end in "\r\n", and the
+system's own wording in the reasons of diagnostics.
+"""
+import os
+
+
+def add_options(ap):
+    ap.add_argument("--emulator", action="append", default=[],
+                    help="run the program through this command (repeat for its arguments)")
+    ap.add_argument("--windows", action="store_true", help="the program is a Windows build")
+
+
+def command(args, program):
+    """The argv that starts the program."""
+    return args.emulator + [os.path.abspath(program)]
+
+
+def name(program):
+    """The name a diagnostic starts with: the file's, without a Windows ".exe"."""
+    base = os.path.basename(program)
+    return base[:-4] if base.lower().endswith(".exe") else base
+
+
+def line_ends(args, data):
+    """Expected output bytes, written with "\n" line ends, in the platform's convention."""
+    return data.replace(b"\n", b"\r\n") if args.windows and data is not None else data
+
+
+def console(args, err):
+    """Standard error as text, with a Windows "\r\n" line end read as "\n"."""
+    text = err.decode("utf-8", "replace")
+    return text.replace("\r\n", "\n") if args.windows else text
+
+
+def one_diagnostic(err, prog):
+    """Whether standard error is exactly one line starting with the program's name."""
+    return err.count("\n") == 1 and err.endswith("\n") and err.startswith(prog + ": ")
+
+
+def workers():
+    """Cores this process may use (taskset and cgroups count), for a default pool size."""
+    try:
+        return len(os.sched_getaffinity(0))
+    except AttributeError:
+        return os.cpu_count() or 1
