@@ -195,11 +195,13 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   S = c2 + R * Wd;
   std::uint32_t** lists[] = {&lo1, &hi1, &lo2, &hi2, &rows1, &rows2, &touched, &merged};
   for (std::size_t k = 0; k < 8; ++k) *lists[k] = s + k * R;
+  if (C % 64)  // the bits past a row's end block, so that no fill or shift leaves the row
+    for (std::size_t r = 0; r < R; ++r) a[r * Wd + Wd - 1] = ~Last;
 }
 
 // Sets the bits of cells j .. j + 15 of map row i from a mask: into the board b ('1' or
 // reached). Along the rows a shift; along the columns a bit in each column's row.
-void Put(Word* b, std::uint32_t mask, std::size_t i, std::size_t j) {
+inline void Put(Word* b, std::uint32_t mask, std::size_t i, std::size_t j) {
   if (!mask) return;
   if (!T) {
     Word* row = b + i * Wd;
@@ -284,21 +286,15 @@ constexpr int dj[8] = {0, 1, 1, 1, 0, -1, -1, -1};
 static_assert(di[3] == 1 && di[4] == 1 && di[5] == 1 && di[0] == -1 && di[1] == -1 && di[7] == -1 &&
               di[2] == 0 && di[6] == 0);
 
-// The open cells of word w of board row r: not '1', and inside the row.
-inline Word Open(std::size_t r, std::size_t w) {
-  return ~a[r * Wd + w] & (w + 1 == Wd ? Last : ~Word(0));
-}
-
-// Adds the reach x to word w of board row r of the next frontier and to its span.
-inline void Reach(std::size_t r, std::size_t w, Word x) {
-  if (!x) return;
-  c2[r * Wd + w] |= x;
+// Widens the words of board row r that the next frontier holds reach in to lo .. hi - 1.
+inline void Span(std::size_t r, std::size_t lo, std::size_t hi) {
+  if (lo >= hi) return;
   if (!hi2[r]) {
-    lo2[r] = std::uint32_t(w), hi2[r] = std::uint32_t(w + 1);
+    lo2[r] = std::uint32_t(lo), hi2[r] = std::uint32_t(hi);
     touched[ntouched++] = std::uint32_t(r);
   } else {
-    lo2[r] = std::min(lo2[r], std::uint32_t(w));
-    hi2[r] = std::max(hi2[r], std::uint32_t(w + 1));
+    lo2[r] = std::min(lo2[r], std::uint32_t(lo));
+    hi2[r] = std::max(hi2[r], std::uint32_t(hi));
   }
 }
 
@@ -306,21 +302,27 @@ inline void Reach(std::size_t r, std::size_t w, Word x) {
 // further on to the open bits carries through each run (open & ~(open + seeds) | seeds is the
 // run from a seed on), the carry out going on into the next word; to lower bits, a doubling fill.
 void Fill(std::size_t r) {
-  const Word* f = c1 + r * Wd;
+  const Word *f = c1 + r * Wd, *b = a + r * Wd;
+  Word* out = c2 + r * Wd;
   const std::size_t flo = lo1[r], fhi = hi1[r];
+  std::size_t lo = Wd, hi = 0;  // words reached
   Word carry = 0;
   for (std::size_t w = flo; w < Wd && (w <= fhi || carry); ++w) {
-    Word o = Open(r, w), g = (f[w] << 1 | (w ? f[w - 1] >> 63 : 0)) & o;
-    Word sum = o + g, out = sum < o;
+    Word seeds = f[w] << 1 | (w ? f[w - 1] >> 63 : 0);
+    if (!(seeds | carry)) continue;  // most words of a sparse frontier
+    Word o = ~b[w], g = seeds & o;
+    Word sum = o + g, over = sum < o;
     Word total = sum + carry;
-    out |= total < sum;
-    Reach(r, w, (o & ~total) | g);
-    carry = out;
+    Word x = (o & ~total) | g;
+    carry = over | (total < sum);
+    out[w] |= x;
+    if (x) lo = std::min(lo, w), hi = w + 1;
   }
   carry = 0;
   for (std::size_t w = fhi; w-- > 0 && (w + 1 >= flo || carry);) {
-    Word o = Open(r, w), g = (f[w] >> 1 | (w + 1 < Wd ? f[w + 1] << 63 : 0)) & o;
-    g |= carry << 63 & o;
+    Word seeds = f[w] >> 1 | (w + 1 < Wd ? f[w + 1] << 63 : 0) | carry << 63;
+    if (!seeds) continue;
+    Word o = ~b[w], g = seeds & o;
     // Each step doubles the distance covered: p holds the open runs of the length so far.
     Word p = o;
     g |= p & g >> 1, p &= p >> 1;
@@ -329,9 +331,11 @@ void Fill(std::size_t r) {
     g |= p & g >> 8, p &= p >> 8;
     g |= p & g >> 16, p &= p >> 16;
     g |= p & g >> 32;
-    Reach(r, w, g);
+    out[w] |= g;
+    if (g) lo = std::min(lo, w), hi = std::max(hi, w + 1);
     carry = g & 1;
   }
+  Span(r, lo, hi);
 }
 
 // One sweep over the frontier's rows, down (s 1) or up (s -1): S holds the straight and the
@@ -344,7 +348,9 @@ void Sweep(int s) {
   Word *sl = S, *sd = S + Wd, *sr = S + 2 * Wd;              // dj -1, 0, 1
   std::size_t r = rows1[k];
   for (;;) {
-    for (std::size_t w = slo; w < shi; ++w) Reach(r, w, sl[w] | sd[w] | sr[w]);
+    Word* out = c2 + r * Wd;
+    for (std::size_t w = slo; w < shi; ++w) out[w] |= sl[w] | sd[w] | sr[w];
+    Span(r, slo, shi);  // S's span has bits at both ends
     std::size_t lo = slo, hi = shi;
     const Word* f = c1 + r * Wd;
     if (k < nrows1 && rows1[k] == r) {
@@ -364,8 +370,9 @@ void Sweep(int s) {
     // The reach into the next row, in place: a word's old value to the left is kept in prev.
     std::size_t nlo = lo ? lo - 1 : 0, nhi = std::min(hi + 1, Wd);
     Word prev = 0;
+    const Word* b = a + next * Wd;
     for (std::size_t w = nlo; w < nhi; ++w) {
-      Word o = Open(next, w);
+      Word o = ~b[w];
       Word xr = sr[w] | f[w], xl = sl[w] | f[w];
       Word right = w + 1 < nhi ? sl[w + 1] | f[w + 1] : 0;
       sd[w] = (sd[w] | f[w]) & o;
@@ -379,6 +386,18 @@ void Sweep(int s) {
     if (slo == shi) slo = shi = 0;
     r = next;
   }
+}
+
+// Cells in a word; without a popcount instruction a few shifts beat a library call.
+inline int Bits(Word x) {
+#ifdef __POPCNT__
+  return std::popcount(x);
+#else
+  x -= x >> 1 & 0x5555555555555555;
+  x = (x & 0x3333333333333333) + (x >> 2 & 0x3333333333333333);
+  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0f;
+  return int(x * 0x0101010101010101 >> 56);
+#endif
 }
 
 // Ends a level: the next frontier is the reach less the cells reached before, which join the
@@ -399,7 +418,7 @@ bool Land() {
       c2[r * Wd + w] = x;
       if (!x) continue;
       reached[r * Wd + w] |= x;
-      L += std::popcount(x);
+      L += Bits(x);
       first = std::min(first, w), last = w + 1;
       if (T ? w + 1 == Wd && (x & top) : r + 1 == R) return true;
     }
