@@ -3,16 +3,17 @@
 // README.md). A slide runs in one of eight directions over open cells, any of which it may land
 // on; '1' blocks. The answer is the level, one less than the number of slides, at which a cell
 // of the last row is first landed on, or "NO SOLUTION".
-// State: `a` is now the map's bitboards (a bit a cell: the '1' cells, and the reached cells,
-// which start as the input's '#' cells), c1 and c2 the frontier boards (this level's cells and
-// the next level's). A map narrower than a word is laid out along its rows' other side: the
+// State: `a` is now the map's bitboards, a bit a cell: the '1' cells, the input's '#' cells and
+// the cells landed on so far; c1 and c2 are the frontier boards (this level's cells and the next
+// level's). A map narrower than a word is laid out along its rows' other side: the
 // eight directions map onto themselves, and the first and last rows become the first and last
 // bit of every board row.
 // Search: a level at a time, 64 cells a word. The cells landed on at a level are the cells that
 // a slide from the frontier passes, less those reached before: a sweep down carries the
 // straight and diagonal reach from row to row, a sweep up does the same the other way, and
-// within a row a carry fills the runs of open cells. Work follows the frontier: only rows and
-// words that hold reach are visited.
+// within a row a carry fills the runs of open cells. A slide may stop at a landed cell: that
+// cell slides the same way itself, at this level or an earlier one. Work follows the frontier:
+// only rows, and the span of words in a row, that hold reach are visited.
 // Memory: every board is reserved by Read, before "asteroid.out" is opened; the search
 // allocates nothing. The input is read in blocks of a fixed size, up to the last word needed.
 // Bad input: one diagnostic on standard error, exit status 1, "asteroid.out" untouched.
@@ -32,6 +33,7 @@
 #include <utility>
 #ifdef _WIN32
 #include <io.h>  // the C runtime's descriptor calls carry a leading underscore here
+#include <sys/stat.h>
 #else
 #include <unistd.h>
 #endif
@@ -52,7 +54,7 @@
 
 using Word = std::uint64_t;
 int m, n;        // rows, columns, as the input has them
-Word* a;         // the '1' board, then the reached board: R rows of Wd words each
+Word* a;         // the '1', '#' and landed boards in turn: R rows of Wd words each
 Word* c1;        // the current frontier board
 Word* c2;        // the next frontier board, built up during a level
 std::int64_t K;  // cells in the current frontier
@@ -77,7 +79,7 @@ int fd = -1;                          // the input, read a block at a time
 unsigned char buf[RAYHOP_BLOCK + 1];  // one block; a byte more for the SIMD tail test
 std::size_t bp, bn;                   // reading position and bytes held in buf
 std::uint64_t off;                    // file offset of buf[0]
-bool eof;
+bool ended;
 std::uint64_t line = 1, bol;  // line of the reading position and file offset of its start
 std::uint64_t tline, tcol;    // position of the token last started, for diagnostics
 
@@ -94,7 +96,7 @@ std::uint64_t tline, tcol;    // position of the token last started, for diagnos
 // Fetches the next block when the current one is used up; false at the end of the file.
 bool More() {
   if (bp < bn) return true;
-  if (eof) return false;
+  if (ended) return false;
   off += bn;
   bp = bn = 0;
   for (;;) {
@@ -106,8 +108,8 @@ bool More() {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) Fail(false, std::strerror(errno));
     bn = std::size_t(got);
-    eof = got == 0;
-    return !eof;
+    ended = got == 0;
+    return !ended;
   }
 }
 
@@ -172,7 +174,7 @@ int Count(const char* what) {
   return int(x);
 }
 
-// Reserves every board the search needs, zeroed: all cells open, nothing reached. header is
+// Reserves every board the search needs, zeroed: all cells open, nothing landed. header is
 // where the claim of m x n cells was read, for the diagnostic. Map limit as before the boards:
 // (m + 2) x (n + 1) + 1 below 2^32 - 1.
 void Reserve(std::uint64_t hline, std::uint64_t hcol) {
@@ -186,12 +188,12 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   Wd = (C + 63) / 64;
   Last = C % 64 ? (Word(1) << C % 64) - 1 : ~Word(0);
   // Sizes in 64 bits: on a 32-bit system they may not fit a size_t.
-  std::uint64_t words = 4 * std::uint64_t(R) * Wd + 3 * Wd, slots = 8 * std::uint64_t(R);
+  std::uint64_t words = 5 * std::uint64_t(R) * Wd + 3 * Wd, slots = 8 * std::uint64_t(R);
   if (words > SIZE_MAX / 8 || slots > SIZE_MAX / 4) Fail(true, claim + " do not fit in memory");
   a = static_cast<Word*>(std::calloc(std::size_t(words), 8));
   auto* s = static_cast<std::uint32_t*>(std::calloc(std::size_t(slots), 4));
   if (!a || !s) Fail(true, claim + " do not fit in memory");
-  c1 = a + 2 * R * Wd;
+  c1 = a + 3 * R * Wd;
   c2 = c1 + R * Wd;
   S = c2 + R * Wd;
   std::uint32_t** lists[] = {&lo1, &hi1, &lo2, &hi2, &rows1, &rows2, &touched, &merged};
@@ -200,8 +202,8 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
     for (std::size_t r = 0; r < R; ++r) a[r * Wd + Wd - 1] = ~Last;
 }
 
-// Sets the bits of cells j .. j + 15 of map row i from a mask: into the board b ('1' or
-// reached). Along the rows a shift; along the columns a bit in each column's row.
+// Sets the bits of cells j .. j + 15 of map row i from a mask: into the board b ('1' or '#'). Along
+// the rows a shift; along the columns a bit in each column's row.
 inline void Put(Word* b, std::uint32_t mask, std::size_t i, std::size_t j) {
   if (!mask) return;
   if (!T) {
@@ -219,7 +221,7 @@ inline void Put(Word* b, std::uint32_t mask, std::size_t i, std::size_t j) {
 bool Row(std::size_t i) {
   Skip();
   if (!More()) return false;
-  Word* reached = a + R * Wd;
+  Word* hash = a + R * Wd;
   const bool last = i + 1 == std::size_t(m);
   for (std::uint64_t j = 0;;) {  // cells of the word so far
     if (last && j >= std::uint64_t(n)) return true;
@@ -237,7 +239,7 @@ bool Row(std::size_t i) {
         std::uint64_t take = std::min<std::uint64_t>(len, n - j);
         unsigned keep = (1u << take) - 1;
         Put(a, keep & _mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8('1'))), i, j);
-        Put(reached, keep & _mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8('#'))), i, j);
+        Put(hash, keep & _mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8('#'))), i, j);
       }
       bp += len;
       j += len;
@@ -249,7 +251,7 @@ bool Row(std::size_t i) {
       if (Space(ch)) return true;
       if (j < std::uint64_t(n)) {
         if (ch == '1') Put(a, 1, i, j);
-        if (ch == '#') Put(reached, 1, i, j);
+        if (ch == '#') Put(hash, 1, i, j);
       }
     }
   }
@@ -284,8 +286,8 @@ constexpr int di[8] = {-1, -1, 0, 1, 1, 1, 0, -1};  // up, up-right, right, ... 
 constexpr int dj[8] = {0, 1, 1, 1, 0, -1, -1, -1};
 // A sweep down takes the three directions with di 1, one up those with di -1, the fills
 // within a row those with di 0; dj is the shift of a bit from one row to the next.
-static_assert(di[3] == 1 && di[4] == 1 && di[5] == 1 && di[0] == -1 && di[1] == -1 && di[7] == -1 &&
-              di[2] == 0 && di[6] == 0);
+static_assert(di[3] + di[4] + di[5] == 3 && di[7] + di[0] + di[1] == -3 && !di[2] && !di[6] &&
+              dj[3] == 1 && !dj[4] && dj[5] == -1 && dj[1] == 1 && !dj[0] && dj[7] == -1);
 
 // Widens the words of board row r that the next frontier holds reach in to lo .. hi - 1.
 inline void Span(std::size_t r, std::size_t lo, std::size_t hi) {
@@ -299,11 +301,12 @@ inline void Span(std::size_t r, std::size_t lo, std::size_t hi) {
   }
 }
 
-// Slides within board row r from its frontier cells: to higher bits, adding the seeds one
-// further on to the open bits carries through each run (open & ~(open + seeds) | seeds is the
-// run from a seed on), the carry out going on into the next word; to lower bits, a doubling fill.
+// Slides within board row r from its frontier cells, through the open cells not landed on yet
+// (o): to higher bits, adding the seeds one further on to o carries through each run
+// (o & ~(o + seeds) | seeds is the run from a seed on), the carry out going on into the next
+// word; to lower bits, a doubling fill. A first step onto a landed cell lands and goes no further.
 void Fill(std::size_t r) {
-  const Word *f = c1 + r * Wd, *b = a + r * Wd;
+  const Word *f = c1 + r * Wd, *b = a + r * Wd, *e = a + 2 * R * Wd + r * Wd;
   Word* out = c2 + r * Wd;
   const std::size_t flo = lo1[r], fhi = hi1[r];
   std::size_t lo = Wd, hi = 0;  // words reached
@@ -311,8 +314,8 @@ void Fill(std::size_t r) {
   for (std::size_t w = flo; w < Wd && (w <= fhi || carry); ++w) {
     Word seeds = f[w] << 1 | (w ? f[w - 1] >> 63 : 0);
     if (!(seeds | carry)) continue;  // most words of a sparse frontier
-    Word o = ~b[w], g = seeds & o;
-    Word sum = o + g, over = sum < o;
+    Word o = ~b[w] & ~e[w], g = seeds & ~b[w];
+    Word sum = o + (g & o), over = sum < o;
     Word total = sum + carry;
     Word x = (o & ~total) | g;
     carry = over | (total < sum);
@@ -323,7 +326,8 @@ void Fill(std::size_t r) {
   for (std::size_t w = fhi; w-- > 0 && (w + 1 >= flo || carry);) {
     Word seeds = f[w] >> 1 | (w + 1 < Wd ? f[w + 1] << 63 : 0) | carry << 63;
     if (!seeds) continue;
-    Word o = ~b[w], g = seeds & o;
+    Word o = ~b[w] & ~e[w], g = seeds & ~b[w], landed = g;
+    g &= o;
     // Each step doubles the distance covered: p holds the open runs of the length so far.
     Word p = o;
     g |= p & g >> 1, p &= p >> 1;
@@ -332,18 +336,20 @@ void Fill(std::size_t r) {
     g |= p & g >> 8, p &= p >> 8;
     g |= p & g >> 16, p &= p >> 16;
     g |= p & g >> 32;
+    carry = g & 1;
+    g |= landed;
     out[w] |= g;
     if (g) lo = std::min(lo, w), hi = std::max(hi, w + 1);
-    carry = g & 1;
   }
   Span(r, lo, hi);
 }
 
 // One sweep over the frontier's rows, down (s 1) or up (s -1): S holds the straight and the
 // two diagonal reaches into the row at hand (cells a slide from a frontier cell above it
-// passes); the next row's is this row's reach and frontier, shifted by dj, and-ed with its
-// open cells. Rows where no reach goes on are skipped to the next frontier row. The sweep down
-// also runs the fills within each frontier row.
+// passes); the next row's is this row's reach (less its landed cells, where slides may stop)
+// and frontier, shifted by dj, and-ed with the next row's open cells. Rows where no reach goes on
+// are skipped to the next frontier row. The sweep down also runs the fills within each frontier
+// row.
 void Sweep(int s) {
   std::size_t k = s > 0 ? 0 : nrows1 - 1, slo = 0, shi = 0;  // S's words that may hold bits
   Word *sl = S, *sd = S + Wd, *sr = S + 2 * Wd;              // dj -1, 0, 1
@@ -371,12 +377,12 @@ void Sweep(int s) {
     // The reach into the next row, in place: a word's old value to the left is kept in prev.
     std::size_t nlo = lo ? lo - 1 : 0, nhi = std::min(hi + 1, Wd);
     Word prev = 0;
-    const Word* b = a + next * Wd;
+    const Word *b = a + next * Wd, *e = a + 2 * R * Wd + r * Wd;
     for (std::size_t w = nlo; w < nhi; ++w) {
       Word o = ~b[w];
-      Word xr = sr[w] | f[w], xl = sl[w] | f[w];
-      Word right = w + 1 < nhi ? sl[w + 1] | f[w + 1] : 0;
-      sd[w] = (sd[w] | f[w]) & o;
+      Word xr = (sr[w] & ~e[w]) | f[w], xl = (sl[w] & ~e[w]) | f[w];
+      Word right = w + 1 < nhi ? (sl[w + 1] & ~e[w + 1]) | f[w + 1] : 0;
+      sd[w] = ((sd[w] & ~e[w]) | f[w]) & o;
       sl[w] = (xl >> 1 | right << 63) & o;
       sr[w] = (xr << 1 | prev >> 63) & o;
       prev = xr;
@@ -401,24 +407,25 @@ inline int Bits(Word x) {
 #endif
 }
 
-// Ends a level: the next frontier is the reach less the cells reached before, which join the
-// reached board; the rows that keep cells become rows1 in order (the sweep down listed its rows
-// in order, the sweep up its own after them the other way round). True when a cell of the
+// Ends a level: the next frontier is the reach less the '#' cells and the cells landed before;
+// it joins the landed board; the rows that keep cells become rows1 in order (the sweep down listed
+// its rows in order, the sweep up its own after them the other way round). True when a cell of the
 // last row is landed on. Cost: the words reached at this level.
 bool Land() {
   std::merge(touched, touched + ndown, std::reverse_iterator(touched + ntouched),
              std::reverse_iterator(touched + ndown), merged);
-  Word* reached = a + R * Wd;
+  const Word* hash = a + R * Wd;
+  Word* landed = a + 2 * R * Wd;
   const Word top = Word(1) << (C - 1) % 64;
   std::size_t kept = 0;
   L = 0;
   for (std::size_t t = 0; t < ntouched; ++t) {
     std::size_t r = merged[t], lo = lo2[r], hi = hi2[r], first = hi, last = lo;
     for (std::size_t w = lo; w < hi; ++w) {
-      Word x = c2[r * Wd + w] & ~reached[r * Wd + w];
+      Word x = c2[r * Wd + w] & ~(hash[r * Wd + w] | landed[r * Wd + w]);
       c2[r * Wd + w] = x;
       if (!x) continue;
-      reached[r * Wd + w] |= x;
+      landed[r * Wd + w] |= x;
       L += Bits(x);
       first = std::min(first, w), last = w + 1;
       if (T ? w + 1 == Wd && (x & top) : r + 1 == R) return true;
