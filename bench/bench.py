@@ -129,7 +129,7 @@ def map_serpent(n, rng):
 
 def map_two_fronts(n, rng):
     """A narrow map whose search works at two far-apart places every level: a free column to the
-    middle, then zigzags below the top and below the middle (beats one span a row)."""
+    middle, then zigzags below the top and below the middle (against one span of words a row)."""
     rows = 320000
     walls = ["110", "011"]
     out = []
@@ -173,8 +173,9 @@ def write_map(path, rows):
 
 
 def bench(launcher, name, program, floors, kinds, write, input_name, output_name, sizes, runs,
-          floor_arg, fixed=()):
-    print(f"\n{name}: median of {runs} runs; memory is peak RSS minus the input's size, per cell")
+          floor_arg, fixed=(), holds_input=True):
+    what = "peak RSS minus the input's size" if holds_input else "peak RSS"
+    print(f"\n{name}: median of {runs} runs; memory is {what}, per cell")
     print(f"{'kind':<15} {'size':>13} {'time s':>8} {'Mcells/s':>9} {'B/cell':>7} "
           + " ".join(f"{'floor' + str(k + 1) + ' s':>8} {'ratio':>6}" for k in range(len(floors))))
     rng = random.Random(7)
@@ -196,7 +197,7 @@ def bench(launcher, name, program, floors, kinds, write, input_name, output_name
                 t = statistics.median(r[0] for r in ours)
                 mem = max(r[1] for r in ours)
                 cells = rows_ * cols_
-                per_cell = max(0, mem - size_in) / cells
+                per_cell = max(0, mem - (size_in if holds_input else 0)) / cells
                 cols = ""
                 for th in theirs:
                     tf = statistics.median(r[0] for r in th)
@@ -230,7 +231,7 @@ def main():
         floors = [os.path.abspath(os.path.join(b, "bench", f)) for f in ("floor_rayhop", "floor_rayhop_bits")]
         bench(launcher, "rayhop", os.path.abspath(a.rayhop or os.path.join(b, "rayhop")), floors,
               pick(MAP_KINDS), write_map, "asteroid07.in", "asteroid.out", sizes, a.runs, False,
-              FIXED_SHAPE)
+              FIXED_SHAPE, holds_input=False)
 
 
 if __name__ == "__main__":
