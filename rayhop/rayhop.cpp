@@ -414,25 +414,33 @@ inline int Bits(Word x) {
 bool Land() {
   std::merge(touched, touched + ndown, std::reverse_iterator(touched + ntouched),
              std::reverse_iterator(touched + ndown), merged);
-  const Word* hash = a + R * Wd;
-  Word* landed = a + 2 * R * Wd;
-  const Word top = Word(1) << (C - 1) % 64;
+  // Local copies: a store through a board could alias the globals.
+  const std::size_t wd = Wd, nt = ntouched, lastRow = T ? R : R - 1;
+  const Word top = T ? Word(1) << (C - 1) % 64 : ~Word(0);
   std::size_t kept = 0;
-  L = 0;
-  for (std::size_t t = 0; t < ntouched; ++t) {
-    std::size_t r = merged[t], lo = lo2[r], hi = hi2[r], first = hi, last = lo;
+  std::int64_t count = 0;
+  for (std::size_t t = 0; t < nt; ++t) {
+    const std::size_t r = merged[t], lo = lo2[r], hi = hi2[r];
+    Word* __restrict next = c2 + r * wd;
+    Word* __restrict landed = a + 2 * R * wd + r * wd;
+    const Word* __restrict hash = a + R * wd + r * wd;
+    std::size_t first = hi, last = lo;
+    Word any = 0;
     for (std::size_t w = lo; w < hi; ++w) {
-      Word x = c2[r * Wd + w] & ~(hash[r * Wd + w] | landed[r * Wd + w]);
-      c2[r * Wd + w] = x;
-      if (!x) continue;
-      landed[r * Wd + w] |= x;
-      L += Bits(x);
-      first = std::min(first, w), last = w + 1;
-      if (T ? w + 1 == Wd && (x & top) : r + 1 == R) return true;
+      Word x = next[w] & ~(hash[w] | landed[w]);
+      next[w] = x;
+      landed[w] |= x;
+      count += Bits(x);
+      first = x && w < first ? w : first;
+      last = x ? w + 1 : last;
+      any |= x;
     }
-    lo2[r] = std::uint32_t(first), hi2[r] = std::uint32_t(first < last ? last : 0);
-    if (first < last) rows2[kept++] = std::uint32_t(r);
+    lo2[r] = std::uint32_t(first), hi2[r] = std::uint32_t(any ? last : 0);
+    if (!any) continue;
+    rows2[kept++] = std::uint32_t(r);
+    if (r == lastRow || (T && last == wd && (next[wd - 1] & top))) return true;
   }
+  L = count;
   for (std::size_t k = 0; k < nrows1; ++k) {  // the current frontier is done with
     std::size_t r = rows1[k];
     std::fill(c1 + r * Wd + lo1[r], c1 + r * Wd + hi1[r], 0);
