@@ -45,6 +45,10 @@
 #ifndef RAYHOP_LAYOUT
 #define RAYHOP_LAYOUT 0
 #endif
+// Frontiers of at most this many cells are slid a cell at a time (test builds: never, always).
+#ifndef RAYHOP_LIST
+#define RAYHOP_LIST 16
+#endif
 // Test builds take tiny blocks, so that tokens and words span blocks everywhere.
 #ifndef RAYHOP_BLOCK
 #define RAYHOP_BLOCK (1 << 18)
@@ -204,7 +208,7 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
 
 // Sets the bits of cells j .. j + 15 of map row i from a mask: into the board b ('1' or '#'). Along
 // the rows a shift; along the columns a bit in each column's row.
-inline void Put(Word* b, std::uint32_t mask, std::size_t i, std::size_t j) {
+[[gnu::always_inline]] inline void Put(Word* b, std::uint32_t mask, std::size_t i, std::size_t j) {
   if (!mask) return;
   if (!T) {
     Word* row = b + i * Wd;
@@ -290,7 +294,7 @@ static_assert(di[3] + di[4] + di[5] == 3 && di[7] + di[0] + di[1] == -3 && !di[2
               dj[3] == 1 && !dj[4] && dj[5] == -1 && dj[1] == 1 && !dj[0] && dj[7] == -1);
 
 // Widens the words of board row r that the next frontier holds reach in to lo .. hi - 1.
-inline void Span(std::size_t r, std::size_t lo, std::size_t hi) {
+[[gnu::always_inline]] inline void Span(std::size_t r, std::size_t lo, std::size_t hi) {
   if (lo >= hi) return;
   if (!hi2[r]) {
     lo2[r] = std::uint32_t(lo), hi2[r] = std::uint32_t(hi);
@@ -395,8 +399,38 @@ void Sweep(int s) {
   }
 }
 
+// A level with a handful of frontier cells, a cell at a time: each slides in the eight
+// directions bit by bit, marking the reach, and stops at a block, the edge or a landed cell.
+// Gives up after a few hundred steps (long runs over '#' cells), leaving what it marked: the
+// sweeps then add the rest of the reach.
+bool Slides() {
+  const std::size_t wd = Wd;
+  const Word* const landed = a + 2 * R * wd;
+  std::size_t steps = 0;
+  for (std::size_t k = 0; k < nrows1; ++k) {
+    const std::size_t r0 = rows1[k];
+    for (std::size_t w = lo1[r0]; w < hi1[r0]; ++w)
+      for (Word x = c1[r0 * wd + w]; x; x &= x - 1) {
+        const std::size_t j0 = w * 64 + std::countr_zero(x);
+        for (int d = 0; d < 8; ++d) {
+          // The eight board directions are the map's, in either layout.
+          std::size_t r = r0 + di[d], j = j0 + dj[d];
+          for (; r < R && j < C; r += di[d], j += dj[d]) {
+            const std::size_t at = r * wd + j / 64;
+            const Word bit = Word(1) << j % 64;
+            if ((a[at] & bit) || (landed[at] & bit)) break;
+            c2[at] |= bit;
+            Span(r, j / 64, j / 64 + 1);
+            if (++steps > 256) return false;
+          }
+        }
+      }
+  }
+  return true;
+}
+
 // Cells in a word; without a popcount instruction a few shifts beat a library call.
-inline int Bits(Word x) {
+[[gnu::always_inline]] inline int Bits(Word x) {
 #ifdef __POPCNT__
   return std::popcount(x);
 #else
@@ -411,9 +445,17 @@ inline int Bits(Word x) {
 // it joins the landed board; the rows that keep cells become rows1 in order (the sweep down listed
 // its rows in order, the sweep up its own after them the other way round). True when a cell of the
 // last row is landed on. Cost: the words reached at this level.
-bool Land() {
-  std::merge(touched, touched + ndown, std::reverse_iterator(touched + ntouched),
-             std::reverse_iterator(touched + ndown), merged);
+bool Land(bool listed) {
+  if (listed) {  // the rows come in no order, and mostly few of them
+    std::copy(touched, touched + ntouched, merged);
+    if (ntouched > 32) std::sort(merged, merged + ntouched);
+    for (std::size_t t = 1; t < ntouched && ntouched <= 32; ++t)
+      for (std::size_t u = t; u > 0 && merged[u - 1] > merged[u]; --u)
+        std::swap(merged[u - 1], merged[u]);
+  } else {
+    std::merge(touched, touched + ndown, std::reverse_iterator(touched + ntouched),
+               std::reverse_iterator(touched + ndown), merged);
+  }
   // Local copies: a store through a board could alias the globals.
   const std::size_t wd = Wd, nt = ntouched, lastRow = T ? R : R - 1;
   const Word top = T ? Word(1) << (C - 1) % 64 : ~Word(0);
@@ -470,10 +512,14 @@ bool Land() {
   V = -1;
   while (K > 0) {
     ++V;
-    Sweep(1);
-    ndown = ntouched;
-    Sweep(-1);
-    if (Land()) return 1;
+    // A frontier of a few cells (mazes, corridors) is cheaper slid a cell at a time.
+    const bool listed = K <= RAYHOP_LIST;
+    if (!listed || !Slides()) {
+      Sweep(1);
+      ndown = ntouched;
+      Sweep(-1);
+    }
+    if (Land(listed)) return 1;
     K = L;
   }
   return 0;
