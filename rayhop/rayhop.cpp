@@ -98,7 +98,7 @@ std::uint64_t tline, tcol;    // position of the token last started, for diagnos
 }
 
 // Fetches the next block when the current one is used up; false at the end of the file.
-bool More() {
+[[gnu::always_inline]] inline bool More() {
   if (bp < bn) return true;
   if (ended) return false;
   off += bn;
@@ -118,10 +118,12 @@ bool More() {
 }
 
 // Space, tab, line feed, vertical tab, form feed, carriage return.
-bool Space(unsigned char ch) { return ch == ' ' || unsigned(ch - '\t') < 5; }
+[[gnu::always_inline]] inline bool Space(unsigned char ch) {
+  return ch == ' ' || unsigned(ch - '\t') < 5;
+}
 
 // Skips whitespace, counting lines; marks where the next token starts.
-void Skip() {
+[[gnu::always_inline]] inline void Skip() {
   while (More()) {
     while (bp < bn && Space(buf[bp])) {
       if (buf[bp++] == '\n') line++, bol = off + bp;
@@ -222,7 +224,7 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
 // Reads the word of map row i straight into bits: character j is cell (i, j), '1' blocks,
 // '#' is reached; characters past column n - 1 are skipped unstored. The last row's word stops
 // being read at its n-th character. False when the file has no more words.
-bool Row(std::size_t i) {
+[[gnu::always_inline]] inline bool Row(std::size_t i) {
   Skip();
   if (!More()) return false;
   Word* hash = a + R * Wd;
@@ -403,7 +405,7 @@ void Sweep(int s) {
 // directions bit by bit, marking the reach, and stops at a block, the edge or a landed cell.
 // Gives up after a few hundred steps (long runs over '#' cells), leaving what it marked: the
 // sweeps then add the rest of the reach.
-bool Slides() {
+[[gnu::always_inline]] inline bool Slides() {
   const std::size_t wd = Wd;
   const Word* const landed = a + 2 * R * wd;
   std::size_t steps = 0;
@@ -445,7 +447,7 @@ bool Slides() {
 // it joins the landed board; the rows that keep cells become rows1 in order (the sweep down listed
 // its rows in order, the sweep up its own after them the other way round). True when a cell of the
 // last row is landed on. Cost: the words reached at this level.
-bool Land(bool listed) {
+[[gnu::always_inline]] inline bool Land(bool listed) {
   if (listed) {  // the rows come in no order, and mostly few of them
     std::copy(touched, touched + ntouched, merged);
     if (ntouched > 32) std::sort(merged, merged + ntouched);
