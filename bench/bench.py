@@ -157,8 +157,11 @@ MAP_KINDS = {
     "all #": lambda n, rng: ["#" * n for _ in range(n)],
     "serpent": map_serpent,
     "two fronts": map_two_fronts,
+    # A header alone claims an open map: one column of 10^8 rows, one row of 10^8 columns.
+    "header tall": lambda n, rng: (100000000, 1, []),
+    "header wide": lambda n, rng: (1, 100000000, []),
 }
-FIXED_SHAPE = {"zigzag", "wide", "two fronts"}
+FIXED_SHAPE = {"zigzag", "wide", "two fronts", "header tall", "header wide"}
 
 
 def write_map(path, rows):
