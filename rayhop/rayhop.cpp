@@ -339,9 +339,11 @@ void Fill(std::size_t r) {
     g |= p & g >> 1, p &= p >> 1;
     g |= p & g >> 2, p &= p >> 2;
     g |= p & g >> 4, p &= p >> 4;
-    g |= p & g >> 8, p &= p >> 8;
-    g |= p & g >> 16, p &= p >> 16;
-    g |= p & g >> 32;
+    if (p & g >> 8) {  // a run of more than 8 cells goes on: rare on a crowded map
+      g |= p & g >> 8, p &= p >> 8;
+      g |= p & g >> 16, p &= p >> 16;
+      g |= p & g >> 32;
+    }
     carry = g & 1;
     g |= landed;
     out[w] |= g;
