@@ -135,9 +135,9 @@ std::uint64_t tline, tcol;    // position of the token last started, for diagnos
 }
 
 // A token's first bytes, quoted, with unprintable bytes escaped and a long one cut short.
-std::string Quote(const std::string& t) {
+std::string Quote(const char* t, std::size_t size) {
   std::string q = "'";
-  for (std::size_t k = 0; k < t.size(); ++k) {
+  for (std::size_t k = 0; k < size; ++k) {
     if (k == 24) return q + "...'";
     unsigned char ch = t[k];
     if (ch >= 0x20 && ch < 0x7f) {
@@ -155,14 +155,15 @@ std::string Quote(const std::string& t) {
 // that cannot be one is refused as soon as enough of it is known for the diagnostic.
 int Count(const char* what) {
   Skip();
-  const std::string item = what;
-  if (!More()) Fail(true, item + ": expected an integer, found the end of the file");
-  std::string t;  // the token's first 25 bytes: enough to quote it
+  const auto item = [what] { return std::string(what); };  // built only for a diagnostic
+  if (!More()) Fail(true, item() + ": expected an integer, found the end of the file");
+  char t[25];  // the token's first 25 bytes: enough to quote it (no allocation on success)
+  std::size_t size = 0;
   bool bad = false, neg = false, any = false;
   std::uint64_t x = 0, digits = 0;  // value, saturated past 10 significant digits
-  for (std::uint64_t k = 0; More() && !Space(buf[bp]) && !(bad && t.size() == 25); ++k) {
+  for (std::uint64_t k = 0; More() && !Space(buf[bp]) && !(bad && size == 25); ++k) {
     unsigned char ch = buf[bp++];
-    if (t.size() < 25) t += char(ch);
+    if (size < 25) t[size++] = char(ch);
     if (unsigned(ch - '0') < 10) {
       any = true;
       digits += digits || ch != '0';
@@ -173,10 +174,10 @@ int Count(const char* what) {
       bad = true;
     }
   }
-  if (bad || !any) Fail(true, item + ": expected an integer, found " + Quote(t));
+  if (bad || !any) Fail(true, item() + ": expected an integer, found " + Quote(t, size));
   if (x > (neg ? 1ull << 31 : (1ull << 31) - 1))
-    Fail(true, item + ": " + Quote(t) + " is outside the int range");
-  if (neg && x) Fail(true, item + ": expected a non-negative integer, found " + Quote(t));
+    Fail(true, item() + ": " + Quote(t, size) + " is outside the int range");
+  if (neg && x) Fail(true, item() + ": expected a non-negative integer, found " + Quote(t, size));
   return int(x);
 }
 
@@ -185,9 +186,10 @@ int Count(const char* what) {
 // (m + 2) x (n + 1) + 1 below 2^32 - 1.
 void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   tline = hline, tcol = hcol;
-  const std::string claim = std::to_string(m) + " x " + std::to_string(n) + " cells";
-  if ((std::uint64_t(m) + 2) * (std::uint64_t(n) + 1) + 1 >= UINT_MAX)
-    Fail(true, claim + " do not fit in memory");
+  auto refuse = [] {  // the message is built only when it is due: no allocation on success
+    Fail(true, std::to_string(m) + " x " + std::to_string(n) + " cells do not fit in memory");
+  };
+  if ((std::uint64_t(m) + 2) * (std::uint64_t(n) + 1) + 1 >= UINT_MAX) refuse();
   T = RAYHOP_LAYOUT == 2 || (RAYHOP_LAYOUT == 0 && n < 64 && m > n);
   R = T ? n : m;
   C = T ? m : n;
@@ -195,10 +197,10 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   Last = C % 64 ? (Word(1) << C % 64) - 1 : ~Word(0);
   // Sizes in 64 bits: on a 32-bit system they may not fit a size_t.
   std::uint64_t words = 5 * std::uint64_t(R) * Wd + 3 * Wd, slots = 8 * std::uint64_t(R);
-  if (words > SIZE_MAX / 8 || slots > SIZE_MAX / 4) Fail(true, claim + " do not fit in memory");
+  if (words > SIZE_MAX / 8 || slots > SIZE_MAX / 4) refuse();
   a = static_cast<Word*>(std::calloc(std::size_t(words), 8));
   auto* s = static_cast<std::uint32_t*>(std::calloc(std::size_t(slots), 4));
-  if (!a || !s) Fail(true, claim + " do not fit in memory");
+  if (!a || !s) refuse();
   c1 = a + 3 * R * Wd;
   c2 = c1 + R * Wd;
   S = c2 + R * Wd;
