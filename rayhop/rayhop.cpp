@@ -314,13 +314,16 @@ static_assert(di[3] + di[4] + di[5] == 3 && di[7] + di[0] + di[1] == -3 && !di[2
 // (o & ~(o + seeds) | seeds is the run from a seed on), the carry out going on into the next
 // word; to lower bits, a doubling fill. A first step onto a landed cell lands and goes no further.
 void Fill(std::size_t r) {
-  const Word *f = c1 + r * Wd, *b = a + r * Wd, *e = a + 2 * R * Wd + r * Wd;
-  Word* out = c2 + r * Wd;
+  const std::size_t wd = Wd;  // local copies: a store through a board could alias the globals
+  const Word* __restrict f = c1 + r * wd, * __restrict b = a + r * wd;
+  const Word* __restrict e = a + 2 * R * wd + r * wd;
+  Word* __restrict out = c2 + r * wd;
   const std::size_t flo = lo1[r], fhi = hi1[r];
-  std::size_t lo = Wd, hi = 0;  // words reached
-  Word carry = 0;
-  for (std::size_t w = flo; w < Wd && (w <= fhi || carry); ++w) {
-    Word seeds = f[w] << 1 | (w ? f[w - 1] >> 63 : 0);
+  std::size_t lo = wd, hi = 0;  // words reached
+  Word carry = 0, before = 0;   // the frontier word before, whose top bit moves on into this one
+  for (std::size_t w = flo; w < wd && (w <= fhi || carry); ++w) {
+    Word seeds = f[w] << 1 | before >> 63;
+    before = f[w];
     if (!(seeds | carry)) continue;  // most words of a sparse frontier
     Word o = ~b[w] & ~e[w], g = seeds & ~b[w];
     Word sum = o + (g & o), over = sum < o;
@@ -331,8 +334,10 @@ void Fill(std::size_t r) {
     if (x) lo = std::min(lo, w), hi = w + 1;
   }
   carry = 0;
+  Word after = 0;  // the frontier word after (none past the span)
   for (std::size_t w = fhi; w-- > 0 && (w + 1 >= flo || carry);) {
-    Word seeds = f[w] >> 1 | (w + 1 < Wd ? f[w + 1] << 63 : 0) | carry << 63;
+    Word seeds = f[w] >> 1 | after << 63 | carry << 63;
+    after = f[w];
     if (!seeds) continue;
     Word o = ~b[w] & ~e[w], g = seeds & ~b[w], landed = g;
     g &= o;
