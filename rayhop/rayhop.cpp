@@ -49,7 +49,8 @@
 #ifndef RAYHOP_LIST
 #define RAYHOP_LIST 16
 #endif
-// Test builds take tiny blocks, so that tokens and words span blocks everywhere.
+// Test builds take tiny blocks, so that tokens and words span blocks everywhere; RAYHOP_NO_SIMD
+// builds do without 16-byte compares and the popcount instruction.
 #ifndef RAYHOP_BLOCK
 #define RAYHOP_BLOCK (1 << 18)
 #endif
@@ -440,22 +441,21 @@ void Sweep(int s) {
   return true;
 }
 
-// Cells in a word; without a popcount instruction a few shifts beat a library call.
+// Cells in a word: the processor's instruction (Hw), or a few shifts, which beat a library call.
+template <bool Hw>
 [[gnu::always_inline]] inline int Bits(Word x) {
-#ifdef __POPCNT__
-  return std::popcount(x);
-#else
+  if constexpr (Hw) return std::popcount(x);
   x -= x >> 1 & 0x5555555555555555;
   x = (x & 0x3333333333333333) + (x >> 2 & 0x3333333333333333);
   x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0f;
   return int(x * 0x0101010101010101 >> 56);
-#endif
 }
 
 // Ends a level: the next frontier is the reach less the '#' cells and the cells landed before;
 // it joins the landed board; the rows that keep cells become rows1 in order (the sweep down listed
 // its rows in order, the sweep up its own after them the other way round). True when a cell of the
 // last row is landed on. Cost: the words reached at this level.
+template <bool Hw>
 [[gnu::always_inline]] inline bool Land(bool listed) {
   if (listed) {  // the rows come in no order, and mostly few of them
     std::copy(touched, touched + ntouched, merged);
@@ -483,7 +483,7 @@ void Sweep(int s) {
       Word x = next[w] & ~(hash[w] | landed[w]);
       next[w] = x;
       landed[w] |= x;
-      count += Bits(x);
+      count += Bits<Hw>(x);
       first = x && w < first ? w : first;
       last = x ? w + 1 : last;
       any |= x;
@@ -504,6 +504,20 @@ void Sweep(int s) {
   ntouched = 0;
   return false;
 }
+
+// The x86 processors that have a popcount instruction (nearly all today) end a level with it; the
+// default target may not assume it. Test builds without SIMD take the shifts.
+#if defined(RAYHOP_NO_SIMD)
+bool Ends(bool listed) { return Land<false>(listed); }
+#elif defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+[[gnu::target("popcnt")]] bool LandCounting(bool listed) { return Land<true>(listed); }
+bool Ends(bool listed) {
+  static const bool popcnt = __builtin_cpu_supports("popcnt");
+  return popcnt ? LandCounting(listed) : Land<false>(listed);
+}
+#else
+bool Ends(bool listed) { return Land<true>(listed); }
+#endif
 
 // Level by level from the whole first row (level 0) until a cell of the last row is landed on:
 // returns 1 with the level in V, or 0 when no cell is left to expand. Seeds are not reached:
@@ -530,7 +544,7 @@ void Sweep(int s) {
       ndown = ntouched;
       Sweep(-1);
     }
-    if (Land(listed)) return 1;
+    if (Ends(listed)) return 1;
     K = L;
   }
   return 0;
