@@ -13,7 +13,8 @@
 // straight and diagonal reach from row to row, a sweep up does the same the other way, and
 // within a row a carry fills the runs of open cells. A slide may stop at a landed cell: that
 // cell slides the same way itself, at this level or an earlier one. Work follows the frontier:
-// only rows, and the span of words in a row, that hold reach are visited.
+// only rows, and the span of words in a row, that hold reach are visited, and a frontier of a
+// few cells is slid a cell at a time instead.
 // Memory: every board is reserved by Read, before "asteroid.out" is opened; the search
 // allocates nothing. The input is read in blocks of a fixed size, up to the last word needed.
 // Bad input: one diagnostic on standard error, exit status 1, "asteroid.out" untouched.
@@ -80,13 +81,13 @@ std::size_t ntouched, ndown;  // rows in touched (where c2 holds reach); of them
 // ---- Reader ----
 
 const char* const In = "asteroid07.in";
-int fd = -1;                          // the input, read a block at a time
-unsigned char buf[RAYHOP_BLOCK + 1];  // one block; a byte more for the SIMD tail test
-std::size_t bp, bn;                   // reading position and bytes held in buf
-std::uint64_t off;                    // file offset of buf[0]
-bool ended;
-std::uint64_t line = 1, bol;  // line of the reading position and file offset of its start
-std::uint64_t tline, tcol;    // position of the token last started, for diagnostics
+int fd = -1;                      // the input, read a block at a time
+unsigned char buf[RAYHOP_BLOCK];  // one block
+std::size_t bp, bn;               // reading position and bytes held in buf
+std::uint64_t off;                // file offset of buf[0]
+bool ended;                       // the end of the file was met
+std::uint64_t line = 1, bol;      // line of the reading position and file offset of its start
+std::uint64_t tline, tcol;        // position of the token last started, for diagnostics
 
 // Prints "rayhop: FILE:LINE:COLUMN: msg" (no position when at is false) and exits with 1.
 [[noreturn]] void Fail(bool at, const std::string& msg, const char* file = In) {
@@ -182,8 +183,8 @@ int Count(const char* what) {
   return int(x);
 }
 
-// Reserves every board the search needs, zeroed: all cells open, nothing landed. header is
-// where the claim of m x n cells was read, for the diagnostic. Map limit as before the boards:
+// Reserves every board the search needs, zeroed: all cells open, nothing landed. hline and hcol
+// are where the claim of m x n cells was read, for the diagnostic. Map limit as before the boards:
 // (m + 2) x (n + 1) + 1 below 2^32 - 1.
 void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   tline = hline, tcol = hcol;
