@@ -5,6 +5,8 @@ Prints per kind and size: the median wall time of several runs, cells per second
 (bytes per cell beyond the input file's size) and the ratio to the floor measured in the same run.
 
 Usage: bench.py [--build DIR] [--program gridcost|rayhop|all] [--sizes 500,1000,2000] [--runs 5]
+                [--kinds K1,K2] [--rayhop BINARY]
+Kinds with a shape of their own (the narrow and wide rayhop maps) run once, at the first size.
 """
 import argparse
 import os
@@ -66,6 +68,7 @@ def write_lee(path, rows):
         for row in rows:
             f.write(" ".join(map(str, row)))
             f.write("\n")
+    return n, n
 
 
 # ---- rayhop inputs ----
@@ -86,6 +89,59 @@ def map_gaps(n, rng):
     return rows
 
 
+def map_zigzag(n, rng):
+    """320000 x 3: open rows between walls "110" and "011" in turn, a level every row or two."""
+    walls = ["110", "011"]
+    return ["000" if i % 2 == 0 else walls[i // 2 % 2] for i in range(320000)]
+
+
+def map_wide(n, rng):
+    """5 x 160000, blocks 0.3: rows far longer than the map is tall."""
+    return map_random_shape(5, 160000, rng, 0.3)
+
+
+def map_random_shape(rows, cols, rng, density):
+    return ["".join("1" if rng.random() < density else "0" for _ in range(cols))
+            for _ in range(rows)]
+
+
+def map_diagonals(n, rng):
+    """Open cells on crossing diagonal lines, each level a turn from one line onto another."""
+    return ["".join("0" if (i + j) % 3 == 0 or (i - j) % 5 == 0 else "1" for j in range(n))
+            for i in range(n)]
+
+
+def map_room(n, rng):
+    """A room of short words: n rows of "01", the rest of every row open (tiny file)."""
+    return n, n, ["01"] * n
+
+
+def map_serpent(n, rng):
+    """One corridor winding through every other row: walls with a gap at alternate ends."""
+    rows = []
+    for i in range(n):
+        if i % 2 == 0:
+            rows.append("0" * n)
+        else:
+            rows.append("1" * (n - 1) + "0" if i % 4 == 1 else "0" + "1" * (n - 1))
+    return rows
+
+
+def map_two_fronts(n, rng):
+    """A narrow map whose search works at two far-apart places every level: a free column to the
+    middle, then zigzags below the top and below the middle (against one span of words a row)."""
+    rows = 320000
+    walls = ["110", "011"]
+    out = []
+    for i in range(rows):
+        if i < rows // 2:
+            zig = "000" if i % 2 == 0 else walls[i // 2 % 2]
+            out.append(zig[:2] + "0")  # the last column runs free down to the middle
+        else:
+            out.append("000" if i % 2 == 0 else walls[i // 2 % 2])
+    return out
+
+
 MAP_KINDS = {
     "blocks 0.1": lambda n, rng: map_random(n, rng, 0.1),
     "blocks 0.3": lambda n, rng: map_random(n, rng, 0.3),
@@ -93,43 +149,64 @@ MAP_KINDS = {
     "blocks 0.7": lambda n, rng: map_random(n, rng, 0.7),
     "wall gaps": map_gaps,
     "open": lambda n, rng: ["0" * n for _ in range(n)],
+    # Hard kinds; those with a shape of their own run once, whatever the sizes.
+    "zigzag": map_zigzag,
+    "wide": map_wide,
+    "diagonals": map_diagonals,
+    "room": map_room,
+    "all #": lambda n, rng: ["#" * n for _ in range(n)],
+    "serpent": map_serpent,
+    "two fronts": map_two_fronts,
+    # A header alone claims an open map: one column of 10^8 rows, one row of 10^8 columns.
+    "header tall": lambda n, rng: (100000000, 1, []),
+    "header wide": lambda n, rng: (1, 100000000, []),
 }
+FIXED_SHAPE = {"zigzag", "wide", "two fronts", "header tall", "header wide"}
 
 
 def write_map(path, rows):
+    """Writes a map, given as its rows or as (m, n, words) for words shorter than the map."""
+    m, n, words = rows if isinstance(rows, tuple) else (len(rows), len(rows[0]), rows)
     with open(path, "w") as f:
-        f.write(f"{len(rows)} {len(rows[0])}\n")
-        for row in rows:
+        f.write(f"{m} {n}\n")
+        for row in words:
             f.write(row)
             f.write("\n")
+    return m, n
 
 
-def bench(launcher, name, program, floor, kinds, write, input_name, output_name, sizes, runs, floor_arg):
-    print(f"\n{name}: median of {runs} runs; memory is peak RSS minus the input's size, per cell")
-    print(f"{'kind':<15} {'size':>11} {'time s':>8} {'Mcells/s':>9} {'B/cell':>7} "
-          f"{'floor s':>8} {'ratio':>6}")
+def bench(launcher, name, program, floors, kinds, write, input_name, output_name, sizes, runs,
+          floor_arg, fixed=(), holds_input=True):
+    what = "peak RSS minus the input's size" if holds_input else "peak RSS"
+    print(f"\n{name}: median of {runs} runs; memory is {what}, per cell")
+    print(f"{'kind':<15} {'size':>13} {'time s':>8} {'Mcells/s':>9} {'B/cell':>7} "
+          + " ".join(f"{'floor' + str(k + 1) + ' s':>8} {'ratio':>6}" for k in range(len(floors))))
     rng = random.Random(7)
     for kind, make in kinds.items():
-        for n in sizes:
+        for n in sizes[:1] if kind in fixed else sizes:
             with tempfile.TemporaryDirectory(prefix="bench-") as d:
-                write(os.path.join(d, input_name), make(n, rng))
+                rows_, cols_ = write(os.path.join(d, input_name), make(n, rng))
                 size_in = os.path.getsize(os.path.join(d, input_name))
-                # Program and floor take turns, so that a slower spell of the machine
-                # weighs on both alike.
+                # Program and floors take turns, so that a slower spell of the machine
+                # weighs on all alike.
                 run_once(launcher, [program], d)
                 out_size = os.path.getsize(os.path.join(d, output_name))
-                args = [floor] + ([str(out_size)] if floor_arg else [])
-                ours, theirs = [], []
+                ours, theirs = [], [[] for _ in floors]
                 for _ in range(runs):
                     ours.append(run_once(launcher, [program], d))
-                    theirs.append(run_once(launcher, args, d))
+                    for k, floor in enumerate(floors):
+                        args = [floor] + ([str(out_size)] if floor_arg else [])
+                        theirs[k].append(run_once(launcher, args, d))
                 t = statistics.median(r[0] for r in ours)
                 mem = max(r[1] for r in ours)
-                tf = statistics.median(r[0] for r in theirs)
-                cells = n * n
-                per_cell = max(0, mem - size_in) / cells
-                print(f"{kind:<15} {f'{n}x{n}':>11} {t:8.3f} {cells / t / 1e6:9.1f} "
-                      f"{per_cell:7.1f} {tf:8.3f} {t / tf:6.2f}", flush=True)
+                cells = rows_ * cols_
+                per_cell = max(0, mem - (size_in if holds_input else 0)) / cells
+                cols = ""
+                for th in theirs:
+                    tf = statistics.median(r[0] for r in th)
+                    cols += f" {tf:8.3f} {t / tf:6.2f}"
+                print(f"{kind:<15} {f'{rows_}x{cols_}':>13} {t:8.3f} {cells / t / 1e6:9.1f} "
+                      f"{per_cell:7.1f}{cols}", flush=True)
 
 
 def main():
@@ -139,6 +216,7 @@ def main():
     ap.add_argument("--sizes", default=None)
     ap.add_argument("--runs", type=int, default=5)
     ap.add_argument("--kinds", default=None, help="comma-separated subset of kinds")
+    ap.add_argument("--rayhop", default=None, help="another rayhop binary to time (e.g. an older one)")
     a = ap.parse_args()
     b = a.build
     launcher = os.path.abspath(os.path.join(b, "bench", "measure"))
@@ -147,13 +225,16 @@ def main():
     if a.program in ("gridcost", "all"):
         sizes = [int(s) for s in (a.sizes or "500,1000,2000").split(",")]
         bench(launcher, "gridcost", os.path.abspath(os.path.join(b, "gridcost")),
-              os.path.abspath(os.path.join(b, "bench", "floor_gridcost")),
+              [os.path.abspath(os.path.join(b, "bench", "floor_gridcost"))],
               pick(GRID_KINDS), write_lee, "lee.in", "lee.out", sizes, a.runs, True)
     if a.program in ("rayhop", "all"):
         sizes = [int(s) for s in (a.sizes or "1000,2000,5000").split(",")]
-        bench(launcher, "rayhop", os.path.abspath(os.path.join(b, "rayhop")),
-              os.path.abspath(os.path.join(b, "bench", "floor_rayhop")),
-              pick(MAP_KINDS), write_map, "asteroid07.in", "asteroid.out", sizes, a.runs, False)
+        # Two floors: reading into a byte map as a plain program would, and mapping the file
+        # and packing it into bits, the least any search over bitboards can take.
+        floors = [os.path.abspath(os.path.join(b, "bench", f)) for f in ("floor_rayhop", "floor_rayhop_bits")]
+        bench(launcher, "rayhop", os.path.abspath(a.rayhop or os.path.join(b, "rayhop")), floors,
+              pick(MAP_KINDS), write_map, "asteroid07.in", "asteroid.out", sizes, a.runs, False,
+              FIXED_SHAPE, holds_input=False)
 
 
 if __name__ == "__main__":

@@ -3,85 +3,145 @@
 // README.md). A slide runs in one of eight directions over open cells, any of which it may land
 // on; '1' blocks. The answer is the level, one less than the number of slides, at which a cell
 // of the last row is first landed on, or "NO SOLUTION".
-// Search: level by level from the whole first row. A slide stops where a cell expanded at this
-// level or an earlier one takes over (that cell slides the same way itself), or where another
-// slide has covered the rest, so a cell is passed at most once a direction before it is
-// expanded. Memory: a byte a cell, touched only where the input or the search goes, and
-// the frontiers.
+// State: `a` is now the map's bitboards, a bit a cell: the '1' cells, the input's '#' cells and
+// the cells landed on so far; c1 and c2 are the frontier boards (this level's cells and the next
+// level's). A map narrower than a word is laid out along its rows' other side: the
+// eight directions map onto themselves, and the first and last rows become the first and last
+// bit of every board row.
+// Search: a level at a time, 64 cells a word. The cells landed on at a level are the cells that
+// a slide from the frontier passes, less those reached before: a sweep down carries the
+// straight and diagonal reach from row to row, a sweep up does the same the other way, and
+// within a row a carry fills the runs of open cells. A slide may stop at a landed cell: that
+// cell slides the same way itself, at this level or an earlier one. Work follows the frontier:
+// only rows, and the span of words in a row, that hold reach are visited, and a frontier of a
+// few cells is slid a cell at a time instead.
+// Memory: every board is reserved by Read, before "asteroid.out" is opened; the search
+// allocates nothing. The input is read in blocks of a fixed size, up to the last word needed.
 // Bad input: one diagnostic on standard error, exit status 1, "asteroid.out" untouched.
+
+#include <fcntl.h>
 
 #include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <memory>
-#include <new>
 #include <string>
-#include <type_traits>
 #include <utility>
-#include <vector>
+#ifdef _WIN32
+#include <io.h>  // the C runtime's descriptor calls carry a leading underscore here
+#include <sys/stat.h>
+#else
+#include <unistd.h>
+#endif
+#if defined(__SSE2__) && !defined(RAYHOP_NO_SIMD)
+#include <emmintrin.h>
+#endif
+
+// Test builds choose the layout: 1 always along the rows, 2 always along the columns.
+#ifndef RAYHOP_LAYOUT
+#define RAYHOP_LAYOUT 0
+#endif
+// Frontiers of at most this many cells are slid a cell at a time (test builds: never, always).
+#ifndef RAYHOP_LIST
+#define RAYHOP_LIST 16
+#endif
+// Test builds take tiny blocks, so that tokens and words span blocks everywhere; RAYHOP_NO_SIMD
+// builds do without 16-byte compares and the popcount instruction.
+#ifndef RAYHOP_BLOCK
+#define RAYHOP_BLOCK (1 << 18)
+#endif
 
 // ---- State ----
 
-// The map, a byte a cell, row by row W = n + 1 bytes apart. Row i of the input is row i + 1
-// here; the row above, the row below and the byte after each row (which also stands before the
-// next row's first cell) stop every slide that leaves the map, and a spare byte before the
-// first row serves the corner. A byte holds:
-//   0      open: not landed on yet (or an input '#', told apart by the set below)
-//   Stop   an input '1', the border, or a cell in a frontier of this level or an earlier one
-//   other  passed: bit d says a slide in direction d has gone on from here at this level (or,
-//          for an input '#', at any level): whatever lies beyond has been landed on, so a later
-//          slide that way stops. From level 1 on, a slide also sets the bit of the opposite
-//          direction: going back over its cells leads only to the expanded cell it came from.
-// Open is zero, so pages that nothing writes are never touched: a header alone may claim a huge
-// open map.
-const unsigned char Stop = 0xff;
-std::unique_ptr<unsigned char[], decltype(&std::free)> a(nullptr, &std::free);
-// The input '#' cells, a bit each by map index.
-std::unique_ptr<std::uint64_t[], decltype(&std::free)> hash(nullptr, &std::free);
-int m, n;                   // rows, columns
-std::size_t W;              // distance of rows in the map
-std::vector<unsigned> c1;   // the current frontier, as map indices
-std::vector<unsigned> c2;   // the next frontier
-int K, L, V;                // sizes of c1 and c2; the level being expanded
-std::size_t row1, lastRow;  // map index of the first cell of the second row and of the last row
+using Word = std::uint64_t;
+int m, n;        // rows, columns, as the input has them
+Word* a;         // the '1', '#' and landed boards in turn: R rows of Wd words each
+Word* c1;        // the current frontier board
+Word* c2;        // the next frontier board, built up during a level
+std::int64_t K;  // cells in the current frontier
+std::int64_t L;  // cells in the next frontier
+int V;           // level being expanded; the answer on success
+bool T;          // boards laid out along the columns: board row j, bit i is cell (i, j)
+std::size_t R;   // board rows
+std::size_t C;   // cells in a board row
+std::size_t Wd;  // words in a board row
+Word Last;       // the bits of a row's last word that are cells
+Word* S;         // the sweep's reach into the row at hand, three rows: by dj + 1
+// Per board row (32-bit, as R <= 2^32): the words of c1 and c2 that may hold bits, from lo to
+// hi - 1 (hi 0: none); the rows of the current frontier in order; the next level's rows.
+std::uint32_t *lo1, *hi1, *lo2, *hi2, *rows1, *rows2, *touched, *merged;
+std::size_t nrows1;           // rows in rows1
+std::size_t ntouched, ndown;  // rows in touched (where c2 holds reach); of them, the sweep down's
 
 // ---- Reader ----
 
-std::string text;  // the whole of "asteroid07.in", then a NUL
-const char* p;     // reading position in text
-const char* end;   // end of the file's bytes in text
-const char* tok;   // start of the token last scanned, for diagnostics
+const char* const In = "asteroid07.in";
+int fd = -1;                      // the input, read a block at a time
+unsigned char buf[RAYHOP_BLOCK];  // one block
+std::size_t bp, bn;               // reading position and bytes held in buf
+std::uint64_t off;                // file offset of buf[0]
+bool ended;                       // the end of the file was met
+std::uint64_t line = 1, bol;      // line of the reading position and file offset of its start
+std::uint64_t tline, tcol;        // position of the token last started, for diagnostics
 
-// Prints "rayhop: FILE:LINE:COLUMN: msg" (no position when at is null) and exits with 1.
-[[noreturn]] void Fail(const char* at, const std::string& msg, const char* file = "asteroid07.in") {
-  if (at) {
-    const char* s = text.data();
-    long line = 1 + std::count(s, at, '\n');
-    const char* bol = at;
-    while (bol > s && bol[-1] != '\n') --bol;
-    std::fprintf(stderr, "rayhop: %s:%ld:%ld: %s\n", file, line, long(at - bol) + 1, msg.c_str());
-  } else {
+// Prints "rayhop: FILE:LINE:COLUMN: msg" (no position when at is false) and exits with 1.
+[[noreturn]] void Fail(bool at, const std::string& msg, const char* file = In) {
+  if (at)
+    std::fprintf(stderr, "rayhop: %s:%llu:%llu: %s\n", file, (unsigned long long)tline,
+                 (unsigned long long)tcol, msg.c_str());
+  else
     std::fprintf(stderr, "rayhop: %s: %s\n", file, msg.c_str());
-  }
   std::exit(1);
 }
 
-// Space, tab, line feed, vertical tab, form feed, carriage return.
-bool Space(char ch) { return ch == ' ' || unsigned(ch - '\t') < 5; }
+// Fetches the next block when the current one is used up; false at the end of the file.
+[[gnu::always_inline]] inline bool More() {
+  if (bp < bn) return true;
+  if (ended) return false;
+  off += bn;
+  bp = bn = 0;
+  for (;;) {
+#ifdef _WIN32
+    int got = _read(fd, buf, RAYHOP_BLOCK);
+#else
+    ssize_t got = read(fd, buf, RAYHOP_BLOCK);
+#endif
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) Fail(false, std::strerror(errno));
+    bn = std::size_t(got);
+    ended = got == 0;
+    return !ended;
+  }
+}
 
-// The token at tok, quoted, with unprintable bytes escaped and a long one cut short.
-std::string Quote() {
+// Space, tab, line feed, vertical tab, form feed, carriage return.
+[[gnu::always_inline]] inline bool Space(unsigned char ch) {
+  return ch == ' ' || unsigned(ch - '\t') < 5;
+}
+
+// Skips whitespace, counting lines; marks where the next token starts.
+[[gnu::always_inline]] inline void Skip() {
+  while (More()) {
+    while (bp < bn && Space(buf[bp])) {
+      if (buf[bp++] == '\n') line++, bol = off + bp;
+    }
+    if (bp < bn) break;
+  }
+  tline = line;
+  tcol = off + bp - bol + 1;
+}
+
+// A token's first bytes, quoted, with unprintable bytes escaped and a long one cut short.
+std::string Quote(const char* t, std::size_t size) {
   std::string q = "'";
-  int k = 0;
-  for (const char* s = tok; s < end && !Space(*s); ++s, ++k) {
+  for (std::size_t k = 0; k < size; ++k) {
     if (k == 24) return q + "...'";
-    unsigned char ch = *s;
+    unsigned char ch = t[k];
     if (ch >= 0x20 && ch < 0x7f) {
       q += char(ch);
     } else {
@@ -93,238 +153,452 @@ std::string Quote() {
   return q + "'";
 }
 
-// Reads the next token as a count in 0..INT_MAX for the item called what: [+-]digits.
+// Reads the next token as a count in 0..INT_MAX for the item called what: [+-]digits. A token
+// that cannot be one is refused as soon as enough of it is known for the diagnostic.
 int Count(const char* what) {
-  while (Space(*p)) ++p;
-  tok = p;
-  const std::string item = what;
-  if (p == end) Fail(tok, item + ": expected an integer, found the end of the file");
-  const char* q = p;
-  bool neg = *q == '-';
-  q += *q == '-' || *q == '+';
-  const char* digits = q;
-  while (unsigned(*q - '0') < 10) ++q;
-  bool number = q > digits && (q == end || Space(*q));
-  while (p < end && !Space(*p)) ++p;
-  if (!number) Fail(tok, item + ": expected an integer, found " + Quote());
-  while (*digits == '0' && q - digits > 1) ++digits;
-  std::uint64_t x = q - digits > 10 ? UINT64_MAX : 0;
-  for (const char* d = digits; d < q && x != UINT64_MAX; ++d) x = x * 10 + unsigned(*d - '0');
+  Skip();
+  const auto item = [what] { return std::string(what); };  // built only for a diagnostic
+  if (!More()) Fail(true, item() + ": expected an integer, found the end of the file");
+  char t[25];  // the token's first 25 bytes: enough to quote it (no allocation on success)
+  std::size_t size = 0;
+  bool bad = false, neg = false, any = false;
+  std::uint64_t x = 0, digits = 0;  // value, saturated past 10 significant digits
+  for (std::uint64_t k = 0; More() && !Space(buf[bp]) && !(bad && size == 25); ++k) {
+    unsigned char ch = buf[bp++];
+    if (size < 25) t[size++] = char(ch);
+    if (unsigned(ch - '0') < 10) {
+      any = true;
+      digits += digits || ch != '0';
+      x = digits > 10 ? UINT64_MAX : x * 10 + (ch - '0');
+    } else if (k == 0 && (ch == '-' || ch == '+')) {
+      neg = ch == '-';
+    } else {
+      bad = true;
+    }
+  }
+  if (bad || !any) Fail(true, item() + ": expected an integer, found " + Quote(t, size));
   if (x > (neg ? 1ull << 31 : (1ull << 31) - 1))
-    Fail(tok, item + ": " + Quote() + " is outside the int range");
-  if (neg && x) Fail(tok, item + ": expected a non-negative integer, found " + Quote());
+    Fail(true, item() + ": " + Quote(t, size) + " is outside the int range");
+  if (neg && x) Fail(true, item() + ": expected a non-negative integer, found " + Quote(t, size));
   return int(x);
 }
 
-// Reads all of the input file into text; a read error is told with its reason.
-void Slurp(std::ifstream& fin) {
-  fin.seekg(0, std::ios::end);
-  std::streamoff size = fin.tellg();
-  fin.seekg(0);
-  if (!fin || size < 0 || size >= (1LL << 40)) {  // not a plain file: grow as it comes
-    fin.clear();
-    size = 1 << 16;
-  }
-  text.resize(size + 1);
-  std::size_t got = 0;
-  try {
-    for (;;) {
-      got += fin.rdbuf()->sgetn(&text[got], text.size() - got);
-      if (got < text.size()) break;
-      text.resize(2 * text.size());
-    }
-  } catch (const std::exception&) {
-    Fail(nullptr, errno ? std::strerror(errno) : "read error");
-  }
-  text.resize(got);
-  text.push_back('\0');  // a sentinel: no digit and no space
-  end = text.data() + got;
+// Reserves every board the search needs, zeroed: all cells open, nothing landed. hline and hcol
+// are where the claim of m x n cells was read, for the diagnostic. Map limit as before the boards:
+// (m + 2) x (n + 1) + 1 below 2^32 - 1.
+void Reserve(std::uint64_t hline, std::uint64_t hcol) {
+  tline = hline, tcol = hcol;
+  auto refuse = [] {  // the message is built only when it is due: no allocation on success
+    Fail(true, std::to_string(m) + " x " + std::to_string(n) + " cells do not fit in memory");
+  };
+  if ((std::uint64_t(m) + 2) * (std::uint64_t(n) + 1) + 1 >= UINT_MAX) refuse();
+  T = RAYHOP_LAYOUT == 2 || (RAYHOP_LAYOUT == 0 && n < 64 && m > n);
+  R = T ? n : m;
+  C = T ? m : n;
+  Wd = (C + 63) / 64;
+  Last = C % 64 ? (Word(1) << C % 64) - 1 : ~Word(0);
+  // Sizes in 64 bits: on a 32-bit system they may not fit a size_t.
+  std::uint64_t words = 5 * std::uint64_t(R) * Wd + 3 * Wd, slots = 8 * std::uint64_t(R);
+  if (words > SIZE_MAX / 8 || slots > SIZE_MAX / 4) refuse();
+  a = static_cast<Word*>(std::calloc(std::size_t(words), 8));
+  auto* s = static_cast<std::uint32_t*>(std::calloc(std::size_t(slots), 4));
+  if (!a || !s) refuse();
+  c1 = a + 3 * R * Wd;
+  c2 = c1 + R * Wd;
+  S = c2 + R * Wd;
+  std::uint32_t** lists[] = {&lo1, &hi1, &lo2, &hi2, &rows1, &rows2, &touched, &merged};
+  for (std::size_t k = 0; k < 8; ++k) *lists[k] = s + k * R;
+  if (C % 64)  // the bits past a row's end block, so that no fill or shift leaves the row
+    for (std::size_t r = 0; r < R; ++r) a[r * Wd + Wd - 1] = ~Last;
 }
 
-// Builds the map from a word per row: character j of word i is cell (i, j); characters past
-// column n - 1 are not looked at, and a short or missing word leaves open cells. header is
-// where the claim of m x n cells stands, for the diagnostic.
-void Fill(const char* header) {
-  // Map indices are 32-bit, and the map comes zeroed from the allocator.
-  W = std::size_t(n) + 1;
-  std::uint64_t size = (std::uint64_t(m) + 2) * W + 1;
-  std::string claim = std::to_string(m) + " x " + std::to_string(n) + " cells";
-  if (size >= UINT_MAX) Fail(header, claim + " do not fit in memory");
-  a.reset(static_cast<unsigned char*>(std::calloc(size, 1)));
-  if (!a) Fail(header, claim + " do not fit in memory");
-  unsigned char* map = a.get() + 1;
-  map[-1] = Stop;
-  row1 = 2 * W;
-  lastRow = std::size_t(m) * W;
-  std::fill_n(map, W, Stop);
-  std::fill_n(map + (std::size_t(m) + 1) * W, W, Stop);
-  for (std::size_t i = 1; i <= std::size_t(m); ++i) map[i * W + n] = Stop;
+// Sets the bits of cells j .. j + 15 of map row i from a mask: into the board b ('1' or '#'). Along
+// the rows a shift; along the columns a bit in each column's row.
+[[gnu::always_inline]] inline void Put(Word* b, std::uint32_t mask, std::size_t i, std::size_t j) {
+  if (!mask) return;
+  if (!T) {
+    Word* row = b + i * Wd;
+    row[j / 64] |= Word(mask) << j % 64;
+    if (j % 64 > 48 && (mask >> (64 - j % 64))) row[j / 64 + 1] |= Word(mask) >> (64 - j % 64);
+    return;
+  }
+  for (; mask; mask &= mask - 1) b[(j + std::countr_zero(mask)) * Wd + i / 64] |= Word(1) << i % 64;
+}
 
-  for (int i = 0; i < m; ++i) {
-    while (Space(*p)) ++p;
-    if (p == end) break;  // no more words: the rest of the rows are open
-    const char* word = p;
-    // The word ends at a space; eight bytes at a time while none of them is at or below ' '.
-    for (std::uint64_t x; end - p >= 8; p += 8) {
-      std::memcpy(&x, p, 8);
-      if ((x - 0x2121212121212121) & ~x & 0x8080808080808080) break;
+// Reads the word of map row i straight into bits: character j is cell (i, j), '1' blocks,
+// '#' is reached; characters past column n - 1 are skipped unstored. The last row's word stops
+// being read at its n-th character. False when the file has no more words.
+[[gnu::always_inline]] inline bool Row(std::size_t i) {
+  Skip();
+  if (!More()) return false;
+  Word* hash = a + R * Wd;
+  const bool last = i + 1 == std::size_t(m);
+  for (std::uint64_t j = 0;;) {  // cells of the word so far
+    if (last && j >= std::uint64_t(n)) return true;
+    if (!More()) return true;
+#if defined(__SSE2__) && !defined(RAYHOP_NO_SIMD)
+    // 16 bytes a step: where the word ends, and which bytes are '1' or '#'.
+    for (; bn - bp >= 16 && !(last && j >= std::uint64_t(n));) {
+      __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(buf + bp));
+      unsigned ends =
+          _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(' ')),
+                                         _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8(8)),
+                                                       _mm_cmplt_epi8(x, _mm_set1_epi8(14)))));
+      unsigned len = ends ? std::countr_zero(ends) : 16;
+      if (j < std::uint64_t(n)) {
+        std::uint64_t take = std::min<std::uint64_t>(len, n - j);
+        unsigned keep = (1u << take) - 1;
+        Put(a, keep & _mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8('1'))), i, j);
+        Put(hash, keep & _mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8('#'))), i, j);
+      }
+      bp += len;
+      j += len;
+      if (ends) return true;
     }
-    while (p < end && !Space(*p)) ++p;
-    std::size_t len = std::min<std::size_t>(p - word, n);
-    unsigned char* row = map + (std::size_t(i) + 1) * W;
-    for (std::size_t j = 0; j < len; ++j) row[j] = word[j] == '1' ? Stop : 0;
-    if (std::memchr(word, '#', len)) {
-      if (!hash) hash.reset(static_cast<std::uint64_t*>(std::calloc(size / 64 + 1, 8)));
-      if (!hash) Fail(header, claim + " do not fit in memory");
-      for (std::size_t j = 0, k = (std::size_t(i) + 1) * W; j < len; ++j, ++k)
-        if (word[j] == '#') hash[k / 64] |= 1ull << (k % 64);
+#endif
+    for (; bp < bn && !(last && j >= std::uint64_t(n)); ++bp, ++j) {
+      unsigned char ch = buf[bp];
+      if (Space(ch)) return true;
+      if (j < std::uint64_t(n)) {
+        if (ch == '1') Put(a, 1, i, j);
+        if (ch == '#') Put(hash, 1, i, j);
+      }
     }
   }
 }
 
-// Reads m, n and the map. A map with no row or no column needs no cells: nothing is seeded.
+// Reads m, n and the map; reserves the boards. A map with no row or no column needs no cells.
 void Read() {
   errno = 0;
-  std::ifstream fin("asteroid07.in", std::ios::binary);
-  if (!fin.is_open()) Fail(nullptr, std::strerror(errno));
-  Slurp(fin);
-  p = text.data();
+#ifdef _WIN32
+  fd = _open(In, _O_RDONLY | _O_BINARY);
+#else
+  fd = open(In, O_RDONLY);
+#endif
+  if (fd < 0) Fail(false, std::strerror(errno));
   m = Count("number of rows");
-  const char* header = tok;
+  const std::uint64_t hline = tline, hcol = tcol;
   n = Count("number of columns");
-  if (m > 0 && n > 0) Fill(header);
-  std::string().swap(text);  // the rest of the file is not read
-  fin.close();
+  if (m > 0 && n > 0) {
+    Reserve(hline, hcol);
+    for (std::size_t i = 0; i < std::size_t(m) && Row(i);) ++i;
+  }
+#ifdef _WIN32
+  _close(fd);
+#else
+  close(fd);
+#endif
 }
 
 // ---- Search ----
 
 constexpr int di[8] = {-1, -1, 0, 1, 1, 1, 0, -1};  // up, up-right, right, ... clockwise
 constexpr int dj[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+// A sweep down takes the three directions with di 1, one up those with di -1, the fills
+// within a row those with di 0; dj is the shift of a bit from one row to the next.
+static_assert(di[3] + di[4] + di[5] == 3 && di[7] + di[0] + di[1] == -3 && !di[2] && !di[6] &&
+              dj[3] == 1 && !dj[4] && dj[5] == -1 && dj[1] == 1 && !dj[0] && dj[7] == -1);
 
-// Level by level from the whole first row (level 0, which needs no list) until a cell of the
-// last row is landed on: returns 1 with the level in V, or 0 when no cell is left to expand.
-// Hashes: whether the input has '#' cells (the check costs a little on every step).
-template <bool Hashes>
-int Search() {
-  unsigned char* const map = a.get() + 1;  // local copies: a byte store could alias the globals
-  const std::uint64_t* const hs = hash.get();
-  const std::size_t first = row1, last = lastRow, longest = std::size_t(std::max(m, n)) + 1;
-  std::ptrdiff_t step[8];  // direction d moves this far in the map
-  for (int d = 0; d < 8; ++d) step[d] = di[d] * std::ptrdiff_t(W) + dj[d];
-  std::size_t count = 0;  // cells in c2, which is kept longer than that
-  unsigned* out = c2.data();
-  std::size_t room = c2.size();  // a local copy: a byte store could alias the vector's own
-  // Slides that go on past their first cell, a block of the frontier at a time: listed without
-  // a branch for each (most slides stop at once, and which ones is hard to predict).
-  constexpr int Block = 4096;
-  std::vector<unsigned> todo(8 * Block);  // by direction
-
-  // Slides from cell x in direction d, landing on every open cell it passes; true at once when
-  // that is a cell of the last row. It stops at a block, at the edge, or where the rest is
-  // covered: at a cell expanded at this level or an earlier one (it slides this way itself, so
-  // what lies beyond is landed on at a level no later than ours would), or at a cell that a
-  // slide this way has already gone on from. A first-row cell is expanded at level 0, but one
-  // not landed on yet is landed on first. So a cell is passed at most once a direction before
-  // it is expanded. Only a slide up or along the first row can reach the first row, and only
-  // one down or along the last row the last: d says at compile time which tests a step needs.
-  auto slide = [&]<int d>(std::size_t x, std::integral_constant<int, d>) {
-    constexpr unsigned char bit = 1 << d, back = 1 << (d + 4) % 8;
-    constexpr bool up = (di[d] < 0), down = (di[d] > 0);
-    const bool seeds = up || (!down && x < first), ends = down || (!up && x >= last);
-    // From level 1 on a slide starts at an expanded cell, so one coming back the other way
-    // over the cells it passes could only end there: it may stop at once.
-    const unsigned char mark = V > 0 ? bit | back : bit;
-    if (room < count + longest) {  // room for all that the slide can land on
-      c2.resize(2 * (count + longest));
-      out = c2.data();
-      room = c2.size();
-    }
-    for (std::size_t y = x + step[d];; y += step[d]) {
-      unsigned char s = map[y];
-      if (s & bit) return false;
-      // Landing without a branch: whether a cell is open is hard to predict.
-      bool land = s == 0 && !(Hashes && hs[y / 64] >> (y % 64) & 1);
-      if (ends && (land & (y >= last))) return true;
-      out[count] = unsigned(y);
-      count += land;
-      if (!seeds) {
-        map[y] = s | mark;
-      } else {
-        bool seed = land & (y < first);  // a first-row cell
-        map[y] = seed ? Stop : s | mark;
-        if (seed) return false;
-      }
-    }
-  };
-
-  V = -1;
-  K = m > 0 ? n : 0;  // no row: no seed
-  while (K > 0) {
-    ++V;
-    count = 0;
-    for (int k0 = 0; k0 < K; k0 += Block) {
-      std::size_t listed[8] = {};
-      for (int k = k0; k < std::min(K, k0 + Block); ++k) {
-        std::size_t x = V == 0 ? W + k : c1[k];
-        for (int d = 0; d < 8; ++d) {
-          todo[d * Block + listed[d]] = unsigned(x);
-          listed[d] += !(map[x + step[d]] >> d & 1);
-        }
-      }
-      // The slides of each direction in turn, with d known at compile time.
-      auto run = [&]<int d>(std::integral_constant<int, d> dir) {
-        for (std::size_t t = 0; t < listed[d]; ++t)
-          if (slide(todo[d * Block + t], dir)) return true;
-        return false;
-      };
-      auto all = [&]<int... d>(std::integer_sequence<int, d...>) {
-        return (run(std::integral_constant<int, d>{}) || ...);
-      };
-      if (all(std::make_integer_sequence<int, 8>{})) return 1;
-    }
-    c2.resize(count);
-    L = int(count);
-    K = L;
-    std::swap(c1, c2);
-    out = c2.data();
-    room = c2.size();
-    for (unsigned x : c1) map[x] = Stop;  // the next level's cells are expanded from now on
+// Widens the words of board row r that the next frontier holds reach in to lo .. hi - 1.
+[[gnu::always_inline]] inline void Span(std::size_t r, std::size_t lo, std::size_t hi) {
+  if (lo >= hi) return;
+  if (!hi2[r]) {
+    lo2[r] = std::uint32_t(lo), hi2[r] = std::uint32_t(hi);
+    touched[ntouched++] = std::uint32_t(r);
+  } else {
+    lo2[r] = std::min(lo2[r], std::uint32_t(lo));
+    hi2[r] = std::max(hi2[r], std::uint32_t(hi));
   }
-  return 0;
 }
 
-// Kept out of line, so that the profile names the search.
-// A map with no row or no column has no cells at all: nothing to seed.
+// Slides within board row r from its frontier cells, through the open cells not landed on yet
+// (o): to higher bits, adding the seeds one further on to o carries through each run
+// (o & ~(o + seeds) | seeds is the run from a seed on), the carry out going on into the next
+// word; to lower bits, a doubling fill. A first step onto a landed cell lands and goes no further.
+void Fill(std::size_t r) {
+  const std::size_t wd = Wd;  // local copies: a store through a board could alias the globals
+  const Word* __restrict f = c1 + r * wd, * __restrict b = a + r * wd;
+  const Word* __restrict e = a + 2 * R * wd + r * wd;
+  Word* __restrict out = c2 + r * wd;
+  const std::size_t flo = lo1[r], fhi = hi1[r];
+  std::size_t lo = wd, hi = 0;  // words reached
+  Word carry = 0, before = 0;   // the frontier word before, whose top bit moves on into this one
+  for (std::size_t w = flo; w < wd && (w <= fhi || carry); ++w) {
+    Word seeds = f[w] << 1 | before >> 63;
+    before = f[w];
+    if (!(seeds | carry)) continue;  // most words of a sparse frontier
+    Word o = ~b[w] & ~e[w], g = seeds & ~b[w];
+    Word sum = o + (g & o), over = sum < o;
+    Word total = sum + carry;
+    Word x = (o & ~total) | g;
+    carry = over | (total < sum);
+    out[w] |= x;
+    if (x) lo = std::min(lo, w), hi = w + 1;
+  }
+  carry = 0;
+  Word after = 0;  // the frontier word after (none past the span)
+  for (std::size_t w = fhi; w-- > 0 && (w + 1 >= flo || carry);) {
+    Word seeds = f[w] >> 1 | after << 63 | carry << 63;
+    after = f[w];
+    if (!seeds) continue;
+    Word o = ~b[w] & ~e[w], g = seeds & ~b[w], landed = g;
+    g &= o;
+    // Each step doubles the distance covered: p holds the open runs of the length so far.
+    Word p = o;
+    g |= p & g >> 1, p &= p >> 1;
+    g |= p & g >> 2, p &= p >> 2;
+    g |= p & g >> 4, p &= p >> 4;
+    if (p & g >> 8) {  // a run of more than 8 cells goes on: rare on a crowded map
+      g |= p & g >> 8, p &= p >> 8;
+      g |= p & g >> 16, p &= p >> 16;
+      g |= p & g >> 32;
+    }
+    carry = g & 1;
+    g |= landed;
+    out[w] |= g;
+    if (g) lo = std::min(lo, w), hi = std::max(hi, w + 1);
+  }
+  Span(r, lo, hi);
+}
+
+// One sweep over the frontier's rows, down (s 1) or up (s -1): S holds the straight and the
+// two diagonal reaches into the row at hand (cells a slide from a frontier cell above it
+// passes); the next row's is this row's reach (less its landed cells, where slides may stop)
+// and frontier, shifted by dj, and-ed with the next row's open cells. Rows where no reach goes on
+// are skipped to the next frontier row. The sweep down also runs the fills within each frontier
+// row.
+void Sweep(int s) {
+  std::size_t k = s > 0 ? 0 : nrows1 - 1, slo = 0, shi = 0;  // S's words that may hold bits
+  Word *sl = S, *sd = S + Wd, *sr = S + 2 * Wd;              // dj -1, 0, 1
+  std::size_t r = rows1[k];
+  for (;;) {
+    Word* out = c2 + r * Wd;
+    for (std::size_t w = slo; w < shi; ++w) out[w] |= sl[w] | sd[w] | sr[w];
+    Span(r, slo, shi);  // S's span has bits at both ends
+    std::size_t lo = slo, hi = shi;
+    const Word* f = c1 + r * Wd;
+    if (k < nrows1 && rows1[k] == r) {
+      if (s > 0) Fill(r);
+      lo = shi ? std::min<std::size_t>(slo, lo1[r]) : lo1[r];
+      hi = std::max<std::size_t>(shi, hi1[r]);
+      k += s;  // past either end: the index wraps to beyond nrows1
+    }
+    std::size_t next = r + s;
+    if (lo >= hi || next >= R) {
+      for (std::size_t w = slo; w < shi; ++w) sl[w] = sd[w] = sr[w] = 0;
+      slo = shi = 0;
+      if (k >= nrows1) return;
+      r = rows1[k];
+      continue;
+    }
+    // The reach into the next row, in place: a word's old value to the left is kept in prev.
+    std::size_t nlo = lo ? lo - 1 : 0, nhi = std::min(hi + 1, Wd);
+    Word prev = 0;
+    const Word *b = a + next * Wd, *e = a + 2 * R * Wd + r * Wd;
+    for (std::size_t w = nlo; w < nhi; ++w) {
+      Word o = ~b[w];
+      Word xr = (sr[w] & ~e[w]) | f[w], xl = (sl[w] & ~e[w]) | f[w];
+      Word right = w + 1 < nhi ? (sl[w + 1] & ~e[w + 1]) | f[w + 1] : 0;
+      sd[w] = ((sd[w] & ~e[w]) | f[w]) & o;
+      sl[w] = (xl >> 1 | right << 63) & o;
+      sr[w] = (xr << 1 | prev >> 63) & o;
+      prev = xr;
+    }
+    while (nlo < nhi && !(sl[nlo] | sd[nlo] | sr[nlo])) ++nlo;
+    while (nhi > nlo && !(sl[nhi - 1] | sd[nhi - 1] | sr[nhi - 1])) --nhi;
+    slo = nlo, shi = nhi;
+    if (slo == shi) slo = shi = 0;
+    r = next;
+  }
+}
+
+// A level with a handful of frontier cells, a cell at a time: each slides in the eight
+// directions bit by bit, marking the reach, and stops at a block, the edge or a landed cell.
+// Gives up after a few hundred steps (long runs over '#' cells), leaving what it marked: the
+// sweeps then add the rest of the reach.
+[[gnu::always_inline]] inline bool Slides() {
+  const std::size_t wd = Wd;
+  const Word* const landed = a + 2 * R * wd;
+  std::size_t steps = 0;
+  for (std::size_t k = 0; k < nrows1; ++k) {
+    const std::size_t r0 = rows1[k];
+    for (std::size_t w = lo1[r0]; w < hi1[r0]; ++w)
+      for (Word x = c1[r0 * wd + w]; x; x &= x - 1) {
+        const std::size_t j0 = w * 64 + std::countr_zero(x);
+        for (int d = 0; d < 8; ++d) {
+          // The eight board directions are the map's, in either layout.
+          std::size_t r = r0 + di[d], j = j0 + dj[d];
+          for (; r < R && j < C; r += di[d], j += dj[d]) {
+            const std::size_t at = r * wd + j / 64;
+            const Word bit = Word(1) << j % 64;
+            if ((a[at] & bit) || (landed[at] & bit)) break;
+            c2[at] |= bit;
+            Span(r, j / 64, j / 64 + 1);
+            if (++steps > 256) return false;
+          }
+        }
+      }
+  }
+  return true;
+}
+
+// Cells in a word: the processor's instruction (Hw), or a few shifts, which beat a library call.
+template <bool Hw>
+[[gnu::always_inline]] inline int Bits(Word x) {
+  if constexpr (Hw) return std::popcount(x);
+  x -= x >> 1 & 0x5555555555555555;
+  x = (x & 0x3333333333333333) + (x >> 2 & 0x3333333333333333);
+  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0f;
+  return int(x * 0x0101010101010101 >> 56);
+}
+
+// Ends a level: the next frontier is the reach less the '#' cells and the cells landed before;
+// it joins the landed board; the rows that keep cells become rows1 in order (the sweep down listed
+// its rows in order, the sweep up its own after them the other way round). True when a cell of the
+// last row is landed on. Cost: the words reached at this level.
+template <bool Hw>
+[[gnu::always_inline]] inline bool Land(bool listed) {
+  if (listed) {  // the rows come in no order, and mostly few of them
+    std::copy(touched, touched + ntouched, merged);
+    if (ntouched > 32) std::sort(merged, merged + ntouched);
+    for (std::size_t t = 1; t < ntouched && ntouched <= 32; ++t)
+      for (std::size_t u = t; u > 0 && merged[u - 1] > merged[u]; --u)
+        std::swap(merged[u - 1], merged[u]);
+  } else {
+    std::merge(touched, touched + ndown, std::reverse_iterator(touched + ntouched),
+               std::reverse_iterator(touched + ndown), merged);
+  }
+  // Local copies: a store through a board could alias the globals.
+  const std::size_t wd = Wd, nt = ntouched, lastRow = T ? R : R - 1;
+  const Word top = T ? Word(1) << (C - 1) % 64 : ~Word(0);
+  std::size_t kept = 0;
+  std::int64_t count = 0;
+  for (std::size_t t = 0; t < nt; ++t) {
+    const std::size_t r = merged[t], lo = lo2[r], hi = hi2[r];
+    Word* __restrict next = c2 + r * wd;
+    Word* __restrict landed = a + 2 * R * wd + r * wd;
+    const Word* __restrict hash = a + R * wd + r * wd;
+    std::size_t first = hi, last = lo;
+    Word any = 0;
+    for (std::size_t w = lo; w < hi; ++w) {
+      Word x = next[w] & ~(hash[w] | landed[w]);
+      next[w] = x;
+      landed[w] |= x;
+      count += Bits<Hw>(x);
+      first = x && w < first ? w : first;
+      last = x ? w + 1 : last;
+      any |= x;
+    }
+    lo2[r] = std::uint32_t(first), hi2[r] = std::uint32_t(any ? last : 0);
+    if (!any) continue;
+    rows2[kept++] = std::uint32_t(r);
+    if (r == lastRow || (T && last == wd && (next[wd - 1] & top))) return true;
+  }
+  L = count;
+  for (std::size_t k = 0; k < nrows1; ++k) {  // the current frontier is done with
+    std::size_t r = rows1[k];
+    std::fill(c1 + r * Wd + lo1[r], c1 + r * Wd + hi1[r], 0);
+    hi1[r] = 0;
+  }
+  std::swap(c1, c2), std::swap(lo1, lo2), std::swap(hi1, hi2), std::swap(rows1, rows2);
+  nrows1 = kept;
+  ntouched = 0;
+  return false;
+}
+
+// The x86 processors that have a popcount instruction (nearly all today) end a level with it; the
+// default target may not assume it. Test builds without SIMD take the shifts.
+#if defined(RAYHOP_NO_SIMD)
+bool Ends(bool listed) { return Land<false>(listed); }
+#elif defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+[[gnu::target("popcnt")]] bool LandCounting(bool listed) { return Land<true>(listed); }
+bool Ends(bool listed) {
+  static const bool popcnt = __builtin_cpu_supports("popcnt");
+  return popcnt ? LandCounting(listed) : Land<false>(listed);
+}
+#else
+bool Ends(bool listed) { return Land<true>(listed); }
+#endif
+
+// Level by level from the whole first row (level 0) until a cell of the last row is landed on:
+// returns 1 with the level in V, or 0 when no cell is left to expand. Seeds are not reached:
+// a first-row cell may still be landed on later. Kept out of line, so that the profile names it.
 [[gnu::noinline]] int Lee() {
-  if (!a) return 0;
-  return hash ? Search<true>() : Search<false>();
+  if (!a) return 0;  // no row or no column: nothing to seed
+  if (T) {           // the first row is bit 0 of every board row
+    for (std::size_t r = 0; r < R; ++r) c1[r * Wd] = 1, lo1[r] = 0, hi1[r] = 1, rows1[r] = r;
+    nrows1 = R;
+  } else {
+    std::fill(c1, c1 + Wd, ~Word(0));
+    c1[Wd - 1] = Last;
+    lo1[0] = 0, hi1[0] = std::uint32_t(Wd), rows1[0] = 0;
+    nrows1 = 1;
+  }
+  K = n;
+  V = -1;
+  while (K > 0) {
+    ++V;
+    // A frontier of a few cells (mazes, corridors) is cheaper slid a cell at a time.
+    const bool listed = K <= RAYHOP_LIST;
+    if (!listed || !Slides()) {
+      Sweep(1);
+      ndown = ntouched;
+      Sweep(-1);
+    }
+    if (Ends(listed)) return 1;
+    K = L;
+  }
+  return 0;
 }
 
 // ---- Writer ----
 
 // Creates "asteroid.out", runs the search once and writes the level and a line end, or
-// "NO SOLUTION" with nothing after it.
+// "NO SOLUTION" with nothing after it. Windows text files end their lines with "\r\n".
 void Write() {
+  const char* const Out = "asteroid.out";
   errno = 0;
-  std::ofstream fout("asteroid.out", std::ios::binary | std::ios::trunc);
-  if (!fout.is_open()) Fail(nullptr, std::strerror(errno), "asteroid.out");
-  int found = 0;
-  try {
-    found = Lee();
-  } catch (const std::bad_alloc&) {
-    Fail(nullptr, "out of memory for the frontier");
+#ifdef _WIN32
+  int out = _open(Out, _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
+  const char* const eol = "\r\n";
+#else
+  int out = open(Out, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  const char* const eol = "\n";
+#endif
+  if (out < 0) Fail(false, std::strerror(errno), Out);
+  std::string text = Lee() ? std::to_string(V) + eol : "NO SOLUTION";
+  for (std::size_t done = 0; done < text.size();) {
+#ifdef _WIN32
+    int put = _write(out, text.data() + done, unsigned(text.size() - done));
+#else
+    ssize_t put = write(out, text.data() + done, text.size() - done);
+#endif
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) Fail(false, std::strerror(put < 0 ? errno : ENOSPC), Out);
+    done += std::size_t(put);
   }
-  if (found)
-    fout << V << '\n';
-  else
-    fout << "NO SOLUTION";
-  errno = 0;
-  fout.close();
-  if (!fout) Fail(nullptr, errno ? std::strerror(errno) : "write error", "asteroid.out");
+#ifdef _WIN32
+  if (_close(out) != 0) Fail(false, std::strerror(errno), Out);
+#else
+  if (close(out) != 0) Fail(false, std::strerror(errno), Out);
+#endif
+}
+
+// A standard descriptor closed at start would be taken by the first file opened, and a
+// diagnostic would then land in it: the null device takes its place. A file-size limit is to
+// fail the write with its reason, not to kill the run. On Windows the C runtime keeps
+// descriptors 0 to 2 for the standard streams even without a console, so no file takes them,
+// and there is no such signal.
+void Guard() {
+#ifndef _WIN32
+  for (int k = 0; k < 3; ++k)
+    if (fcntl(k, F_GETFD) < 0 && errno == EBADF && open("/dev/null", O_RDWR) != k) std::exit(1);
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 int main() {
+  Guard();
   Read();
   Write();
   return 0;

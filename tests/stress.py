@@ -67,32 +67,47 @@ def gridcost_input(rng):
     return (end.join(lines) + end).encode()
 
 
+EDGES = [63, 64, 65, 127, 128, 129]  # widths and heights around the words of a bit row
+
+
 def rayhop_input(rng):
     m = rng.choice([0, 1, 1, 2]) if rng.random() < 0.15 else rng.randint(1, 12)
     n = rng.choice([0, 1, 2]) if rng.random() < 0.1 else rng.randint(1, 12)
-    if rng.random() < 0.1:
+    shape = rng.random()
+    if shape < 0.1:
         m, n = rng.randint(20, 40), rng.randint(20, 40)
+    elif shape < 0.2:  # one side across word boundaries, the other short: wide or tall
+        m, n = rng.choice(EDGES), rng.randint(1, 6)
+        if rng.random() < 0.5:
+            m, n = n, m
+    elif shape < 0.23:  # both sides across word boundaries
+        m, n = rng.choice(EDGES), rng.choice(EDGES)
     density = rng.choice([0, 0.1, 0.3, 0.5, 0.7, 0.9])
+    if shape >= 0.2 and shape < 0.23:
+        density = rng.choice([0.3, 0.5, 0.7])  # short slides keep the model fast
     hashes = rng.choice([0, 0, 0.05, 0.2])
+    edge_hashes = rng.random() < 0.1  # '#' crowding the first and last rows
     open_chars = rng.choice(["0", "0", ".", "0.x"])
     words = []
-    for _ in range(m):
+    for i in range(m):
         width = n
         r = rng.random()
         if r < 0.1:
             width = rng.randint(1, max(1, n))  # a short word
         elif r < 0.2:
             width = n + rng.randint(1, 5)  # an over-long word: the tail is not looked at
-        w = "".join("1" if rng.random() < density else "#" if rng.random() < hashes
+        h = 0.5 if edge_hashes and i in (0, m - 1) else hashes
+        w = "".join("1" if rng.random() < density else "#" if rng.random() < h
                     else rng.choice(open_chars) for _ in range(width))
         words.append(w)
     if words and rng.random() < 0.1:
         words = words[:rng.randint(0, len(words))]  # missing words: open rows
     text = f"{m} {n}\n"
+    end = "\r\n" if rng.random() < 0.1 else "\n"
     k = 0
     while k < len(words):  # mostly a row a line, sometimes several on one line
         take = rng.randint(2, 3) if rng.random() < 0.1 else 1
-        text += " ".join(words[k:k + take]) + "\n"
+        text += " ".join(words[k:k + take]) + end
         k += take
     return text.encode()
 
