@@ -26,11 +26,11 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 #include <utility>
 #ifdef _WIN32
 #include <io.h>  // the C runtime's descriptor calls carry a leading underscore here
@@ -90,13 +90,24 @@ std::uint64_t line = 1, bol;      // line of the reading position and file offse
 std::uint64_t tline, tcol;        // position of the token last started, for diagnostics
 
 // Prints "rayhop: FILE:LINE:COLUMN: msg" (no position when at is false) and exits with 1.
-[[noreturn]] void Fail(bool at, const std::string& msg, const char* file = In) {
+[[noreturn]] void Fail(bool at, const char* msg, const char* file = In) {
   if (at)
     std::fprintf(stderr, "rayhop: %s:%llu:%llu: %s\n", file, (unsigned long long)tline,
-                 (unsigned long long)tcol, msg.c_str());
+                 (unsigned long long)tcol, msg);
   else
-    std::fprintf(stderr, "rayhop: %s: %s\n", file, msg.c_str());
+    std::fprintf(stderr, "rayhop: %s: %s\n", file, msg);
   std::exit(1);
+}
+
+// A diagnostic's text, formatted into a fixed buffer: a refusal for want of memory must not
+// need memory itself.
+[[gnu::format(printf, 1, 2)]] const char* Say(const char* format, ...) {
+  static char text[256];
+  std::va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  return text;
 }
 
 // Fetches the next block when the current one is used up; false at the end of the file.
@@ -137,28 +148,31 @@ std::uint64_t tline, tcol;        // position of the token last started, for dia
 }
 
 // A token's first bytes, quoted, with unprintable bytes escaped and a long one cut short.
-std::string Quote(const char* t, std::size_t size) {
-  std::string q = "'";
+const char* Quote(const char* t, std::size_t size) {
+  static char q[4 * 24 + 8];
+  char* e = q;
+  *e++ = '\'';
   for (std::size_t k = 0; k < size; ++k) {
-    if (k == 24) return q + "...'";
-    unsigned char ch = t[k];
-    if (ch >= 0x20 && ch < 0x7f) {
-      q += char(ch);
-    } else {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02x", ch);
-      q += hex;
+    if (k == 24) {
+      std::memcpy(e, "...", 3), e += 3;
+      break;
     }
+    unsigned char ch = t[k];
+    if (ch >= 0x20 && ch < 0x7f)
+      *e++ = char(ch);
+    else
+      e += std::snprintf(e, 5, "\\x%02x", ch);
   }
-  return q + "'";
+  *e++ = '\'';
+  *e = 0;
+  return q;
 }
 
 // Reads the next token as a count in 0..INT_MAX for the item called what: [+-]digits. A token
 // that cannot be one is refused as soon as enough of it is known for the diagnostic.
 int Count(const char* what) {
   Skip();
-  const auto item = [what] { return std::string(what); };  // built only for a diagnostic
-  if (!More()) Fail(true, item() + ": expected an integer, found the end of the file");
+  if (!More()) Fail(true, Say("%s: expected an integer, found the end of the file", what));
   char t[25];  // the token's first 25 bytes: enough to quote it (no allocation on success)
   std::size_t size = 0;
   bool bad = false, neg = false, any = false;
@@ -176,10 +190,11 @@ int Count(const char* what) {
       bad = true;
     }
   }
-  if (bad || !any) Fail(true, item() + ": expected an integer, found " + Quote(t, size));
+  if (bad || !any) Fail(true, Say("%s: expected an integer, found %s", what, Quote(t, size)));
   if (x > (neg ? 1ull << 31 : (1ull << 31) - 1))
-    Fail(true, item() + ": " + Quote(t, size) + " is outside the int range");
-  if (neg && x) Fail(true, item() + ": expected a non-negative integer, found " + Quote(t, size));
+    Fail(true, Say("%s: %s is outside the int range", what, Quote(t, size)));
+  if (neg && x)
+    Fail(true, Say("%s: expected a non-negative integer, found %s", what, Quote(t, size)));
   return int(x);
 }
 
@@ -188,9 +203,7 @@ int Count(const char* what) {
 // (m + 2) x (n + 1) + 1 below 2^32 - 1.
 void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   tline = hline, tcol = hcol;
-  auto refuse = [] {  // the message is built only when it is due: no allocation on success
-    Fail(true, std::to_string(m) + " x " + std::to_string(n) + " cells do not fit in memory");
-  };
+  auto refuse = [] { Fail(true, Say("%d x %d cells do not fit in memory", m, n)); };
   if ((std::uint64_t(m) + 2) * (std::uint64_t(n) + 1) + 1 >= UINT_MAX) refuse();
   T = RAYHOP_LAYOUT == 2 || (RAYHOP_LAYOUT == 0 && n < 64 && m > n);
   R = T ? n : m;
@@ -566,12 +579,14 @@ void Write() {
   const char* const eol = "\n";
 #endif
   if (out < 0) Fail(false, std::strerror(errno), Out);
-  std::string text = Lee() ? std::to_string(V) + eol : "NO SOLUTION";
-  for (std::size_t done = 0; done < text.size();) {
+  char text[32];
+  const std::size_t size = Lee() ? std::snprintf(text, sizeof text, "%d%s", V, eol)
+                                 : std::snprintf(text, sizeof text, "NO SOLUTION");
+  for (std::size_t done = 0; done < size;) {
 #ifdef _WIN32
-    int put = _write(out, text.data() + done, unsigned(text.size() - done));
+    int put = _write(out, text + done, unsigned(size - done));
 #else
-    ssize_t put = write(out, text.data() + done, text.size() - done);
+    ssize_t put = write(out, text + done, size - done);
 #endif
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) Fail(false, std::strerror(put < 0 ? errno : ENOSPC), Out);
