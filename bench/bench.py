@@ -26,6 +26,10 @@ def run_once(launcher, argv, cwd):
 
 
 # ---- gridcost inputs ----
+# A kind makes rows from a size n; most are n x n, the strips hold as many cells in one line.
+
+INT_MAX = 2**31 - 1
+
 
 def grid_random(n, rng, hi):
     return [[rng.randint(0, hi) for _ in range(n)] for _ in range(n)]
@@ -44,10 +48,42 @@ def grid_corridor(n, rng):
     return rows
 
 
-def grid_negative(n, rng):
-    """Checkerboard of -9..9 and 9..18: negative values, no neighbouring pair below zero."""
-    return [[rng.randint(-9, 9) if (i + j) % 2 == 0 else rng.randint(9, 18) for j in range(n)]
-            for i in range(n)]
+def grid_negative(n, rng, lo=-9):
+    """Checkerboard of lo..9 beside -lo..-lo+9: negative values, no neighbouring pair below zero."""
+    return [[rng.randint(lo, 9) if (i + j) % 2 == 0 else rng.randint(-lo, -lo + 9)
+             for j in range(n)] for i in range(n)]
+
+
+def grid_spine(n, rng, negative=False):
+    """Attacks buckets sized from the largest value: one INT_MAX cell, a zero column and zero
+    rows every fourth row reaching most cells at nearly equal cost, small values elsewhere."""
+    rows = grid_negative(n, rng) if negative else grid_random(n, rng, 3)
+    for i in range(n):
+        rows[i][0] = 0 if not negative or i % 2 == 0 else 9
+        if i % 4 == 0:
+            rows[i] = [0 if not negative or j % 2 == i % 2 else 9 for j in range(n)]
+    rows[n // 2][n // 2 + 1] = INT_MAX
+    return rows
+
+
+def grid_offered(n, rng):
+    """Attacks the negative path: deep falls beside high walls, so that a cell is lowered by one
+    neighbour after another (doubled keys settle it late) and sums climb past Inf and come back."""
+    rows = []
+    for i in range(n):
+        row = []
+        for j in range(n):
+            if (i + j) % 2 == 0:
+                row.append(-rng.choice([0, 10**3, 10**6, 10**8, 10**9]))
+            else:
+                row.append(10**9 + rng.randint(0, 10**8))
+        rows.append(row)
+    return rows
+
+
+def grid_bits(n, rng):
+    """Attacks a radix heap: values 2^k for random k up to 24, so live keys differ in every bit."""
+    return [[1 << rng.randint(0, 24) for _ in range(n)] for _ in range(n)]
 
 
 GRID_KINDS = {
@@ -56,13 +92,21 @@ GRID_KINDS = {
     "corridor": grid_corridor,
     "random 0..1e6": lambda n, rng: grid_random(n, rng, 10**6),
     "negative": grid_negative,
+    # The hard ones: each attacks a queue or a key path.
+    "INT_MAX spine": grid_spine,
+    "INT_MAX spine, negative": lambda n, rng: grid_spine(n, rng, True),
+    "offered again": grid_offered,
+    "powers of two": grid_bits,
+    "wide negative": lambda n, rng: grid_negative(n, rng, -10**6),
+    "row strip": lambda n, rng: [[rng.randint(0, 9) for _ in range(n * n)]],
+    "column strip": lambda n, rng: [[rng.randint(0, 9)] for _ in range(n * n)],
 }
 
 
 def write_lee(path, rows):
-    n = len(rows)
+    n, m = len(rows), len(rows[0])
     with open(path, "w") as f:
-        f.write(f"{n} {n}\n1 1 {n} {n}\n")
+        f.write(f"{n} {m}\n1 1 {n} {m}\n")
         for row in rows:
             f.write(" ".join(map(str, row)))
             f.write("\n")
@@ -106,7 +150,7 @@ def write_map(path, rows):
 
 def bench(launcher, name, program, floor, kinds, write, input_name, output_name, sizes, runs, floor_arg):
     print(f"\n{name}: median of {runs} runs; memory is peak RSS minus the input's size, per cell")
-    print(f"{'kind':<15} {'size':>11} {'time s':>8} {'Mcells/s':>9} {'B/cell':>7} "
+    print(f"{'kind':<24} {'size':>11} {'time s':>8} {'Mcells/s':>9} {'B/cell':>7} "
           f"{'floor s':>8} {'ratio':>6}")
     rng = random.Random(7)
     for kind, make in kinds.items():
@@ -127,8 +171,9 @@ def bench(launcher, name, program, floor, kinds, write, input_name, output_name,
                 mem = max(r[1] for r in ours)
                 tf = statistics.median(r[0] for r in theirs)
                 cells = n * n
+                shape = f"{n}x{n}" if "strip" not in kind else (f"1x{n * n}" if "row" in kind else f"{n * n}x1")
                 per_cell = max(0, mem - size_in) / cells
-                print(f"{kind:<15} {f'{n}x{n}':>11} {t:8.3f} {cells / t / 1e6:9.1f} "
+                print(f"{kind:<24} {shape:>11} {t:8.3f} {cells / t / 1e6:9.1f} "
                       f"{per_cell:7.1f} {tf:8.3f} {t / tf:6.2f}", flush=True)
 
 

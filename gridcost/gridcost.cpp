@@ -5,10 +5,22 @@
 // a step to and fro lowers a cost without end, and the input is refused.
 // Cost: O(cells) with a bucket queue when neighbouring values are small; with coarse buckets
 // otherwise, O(cells) for most inputs and O(cells log cells) at worst.
-// Memory: 8 bytes a cell plus the cells waiting in the queue.
-// Bad input: one diagnostic on standard error, exit status 1, "lee.out" left empty.
+// Memory: 8 bytes a cell plus the cells waiting in the queue, and a block of input and one of
+// output (1 MiB each) whatever the file's size.
+// Bad input, a lack of memory or a failed write: one diagnostic on standard error, exit status
+// 1, "lee.out" left empty.
 
+// Files are plain descriptors: a read returns what a pipe holds so far (a stream would wait to
+// fill its buffer), and a failed write keeps its errno.
+#ifdef _WIN32
+#include <io.h>  // _open, _read, _write, _chsize: the C runtime's descriptors
+#else
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <unistd.h>
+
+#include <csignal>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -20,60 +32,77 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
 #include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+// Text files end their lines in CR LF on Windows; input accepts both everywhere.
+const char Eol[] = "\r\n";
+int OpenFile(const char* name, int flags) { return _open(name, flags | _O_BINARY, 0666); }
+long ReadFile(int fd, char* to, std::size_t k) { return _read(fd, to, unsigned(k)); }
+long WriteFile(int fd, const char* from, std::size_t k) { return _write(fd, from, unsigned(k)); }
+void Empty(int fd) { (void)_chsize(fd, 0); }
+int CloseFile(int fd) { return _close(fd); }
+// The C runtime gives a process without standard handles descriptors that fail quietly, so a
+// file opened later never takes their place: nothing to guard.
+int GuardStandard() { return 0; }
+#else
+const char Eol[] = "\n";
+int OpenFile(const char* name, int flags) { return open(name, flags | O_CLOEXEC, 0666); }
+long ReadFile(int fd, char* to, std::size_t k) { return long(read(fd, to, k)); }
+long WriteFile(int fd, const char* from, std::size_t k) { return long(write(fd, from, k)); }
+void Empty(int fd) { (void)!ftruncate(fd, 0); }
+int CloseFile(int fd) { return close(fd); }
+// A closed descriptor 0, 1 or 2 would be taken by the next file opened, and a diagnostic would
+// land in it: the null device takes it first.
+int GuardStandard() {
+  for (int fd = 0; fd < 3; ++fd)
+    if (fcntl(fd, F_GETFD) < 0 && open("/dev/null", O_RDWR) < 0) return -1;
+  return 0;
+}
+#endif
+
 // ---- State ----
 
-// Opens a stream and keeps errno, so that a failure can be told with its reason.
-template <class Stream>
-Stream Open(const char* name, std::ios::openmode mode, int& err) {
-  errno = 0;
-  Stream s(name, mode);
-  err = errno;
-  return s;
+int guard = GuardStandard();  // first of all, before any file is opened
+int inErr, outErr;            // errno left by opening fin and fout
+
+// Opens "lee.in"; -1 and inErr when it cannot.
+int OpenIn() {
+  int fd = OpenFile("lee.in", O_RDONLY);
+  inErr = errno;
+  return fd;
 }
 
-int inErr, outErr;  // errno left by opening fin and fout
-// Opened in this order before main runs, so "lee.out" exists, empty, from the start of a run.
-std::ifstream fin = Open<std::ifstream>("lee.in", std::ios::binary, inErr);
-std::ofstream fout = Open<std::ofstream>("lee.out", std::ios::binary | std::ios::trunc, outErr);
+// lee.out must not be lee.in under another name (a link): emptying it would destroy the input.
+bool Same() {
+  std::error_code e;
+  return std::filesystem::equivalent("lee.in", "lee.out", e);
+}
 
-// Grids of a few megabytes or more are read and written all over by the wave: 2 MB pages,
-// where the system offers them, save most address translation misses (about a tenth of the
-// run time on a 2000 x 2000 grid).
-template <class T>
-struct Pages {
-  using value_type = T;
-  Pages() = default;
-  template <class U>
-  Pages(const Pages<U>&) {}
-  T* allocate(std::size_t k) {
-    std::size_t bytes = k * sizeof(T);
-    void* p = nullptr;
-#ifdef MADV_HUGEPAGE
-    constexpr std::size_t Huge = 2 << 20;
-    if (bytes >= 4 * Huge) {
-      bytes = (bytes + Huge - 1) / Huge * Huge;
-      if ((p = std::aligned_alloc(Huge, bytes))) madvise(p, bytes, MADV_HUGEPAGE);
-    } else
-#endif
-      p = std::malloc(bytes);
-    if (!p) throw std::bad_alloc();
-    return static_cast<T*>(p);
-  }
-  void deallocate(T* p, std::size_t) { std::free(p); }
-  friend bool operator==(const Pages&, const Pages&) { return true; }
-};
-using Grid = std::vector<int, Pages<int>>;
+// Creates or empties "lee.out", unless it is the input; -1 and outErr when it cannot.
+int OpenOut(bool same) {
+  if (same) return -1;
+  int fd = OpenFile("lee.out", O_WRONLY | O_CREAT | O_TRUNC);
+  outErr = errno;
+  return fd;
+}
+
+// Opened in this order before main runs, so "lee.out" exists, empty, from the start of a run.
+int fin = OpenIn();
+bool same = Same();
+int fout = OpenOut(same);
 
 // The grids are flat. Row i starts at index 1 + i * W; the index before each row, and the one
 // after the last row, is a pad that no step can enter, so left and right steps need no test.
-Grid c;  // best cost of each cell found so far, Inf until one below Inf is found
-Grid L;  // value of each cell; entering a cell costs its value
+int* c;          // best cost of each cell found so far, Inf until one below Inf is found
+int* L;          // value of each cell; entering a cell costs its value
+std::size_t T;   // cells of c, pads included: n x (m + 1) + 1
+std::size_t LN;  // cells of L so far: it grows as the file backs them
 
 const int Inf = 0x3f3f3f3f;  // the cost of a cell no path reaches below it
 int n, m;                    // rows, columns
@@ -84,25 +113,71 @@ long long Lo, Hi;            // smallest and largest value
 
 unsigned Id(int i, int j) { return 1 + unsigned(i) * W + unsigned(j); }
 
+// Big grids are read and written all over by the wave: 2 MB pages, where the system offers
+// them, save most address translation misses (about a tenth of the run time at 2000 x 2000).
+// Grows a grid to k cells, keeping its contents (realloc moves big blocks by remapping them,
+// not by copying); null when the memory is not there.
+int* Resize(int* g, std::size_t k) {
+  if (k > SIZE_MAX / sizeof(int)) return nullptr;  // 32-bit size_t
+  void* q = std::realloc(g, k * sizeof(int));
+#ifdef MADV_HUGEPAGE
+  constexpr std::uintptr_t Huge = 2 << 20;
+  std::uintptr_t a = (std::uintptr_t(q) + Huge - 1) & ~(Huge - 1);
+  std::uintptr_t b = (std::uintptr_t(q) + k * sizeof(int)) & ~(Huge - 1);
+  if (q && b > a) madvise((void*)a, b - a, MADV_HUGEPAGE);
+#endif
+  return static_cast<int*>(q);
+}
+
 // ---- Reader ----
 
-std::string text;  // the whole of "lee.in", then a NUL
-const char* p;     // reading position in text
-const char* end;   // end of the file's bytes in text
-const char* tok;   // start of the token last scanned, for diagnostics
+// The input is read in blocks: memory stays the same whatever the file's size, and nothing
+// after the block holding the last value is read. A token may span two blocks: its start is
+// moved to the front of buf before the next block is read.
+constexpr std::size_t Block = 1 << 20;
+char* buf;                    // Block bytes, then a NUL (not part of the file) that stops scans
+const char* p;                // reading position in buf
+const char* lim;              // tokens before lim are whole: a space ends them, or the file does
+const char* end;              // end of the bytes read into buf
+bool eof;                     // the file has no more bytes
+std::uint64_t got;            // bytes read from the file so far
+long long line0 = 1;          // line of buf[0]
+long long col0;               // bytes of that line before buf[0]
+long long dropped;            // zeros taken out of the very long token at buf[0]
+const char* tok;              // start of the token last scanned, for diagnostics
+long long headLine, headCol;  // position of the header, for a grid that does not fit
 
-// Prints "gridcost: lee.in:LINE:COLUMN: msg" (no position when at is null) and exits with 1.
-[[noreturn]] void Fail(const char* at, const std::string& msg, const char* file = "lee.in") {
-  if (at) {
-    const char* s = text.data();
-    long line = 1 + std::count(s, at, '\n');
-    const char* bol = at;
-    while (bol > s && bol[-1] != '\n') --bol;
-    std::fprintf(stderr, "gridcost: %s:%ld:%ld: %s\n", file, line, long(at - bol) + 1, msg.c_str());
-  } else {
-    std::fprintf(stderr, "gridcost: %s: %s\n", file, msg.c_str());
-  }
+// Line and column (1-based) of at, a position in buf. Cost: a pass over buf, only on failure.
+std::pair<long long, long long> Where(const char* at) {
+  long long line = line0 + std::count(static_cast<const char*>(buf), at, '\n');
+  const char* bol = at;
+  while (bol > buf && bol[-1] != '\n') --bol;
+  long long col = at - bol + 1;
+  if (bol == buf) col += col0 + (at > buf ? dropped : 0);
+  return {line, col};
+}
+
+// Prints "gridcost: FILE:LINE:COLUMN: msg" (no position when line is 0), empties lee.out and
+// exits with 1. Formats into a fixed array: it may be called when memory has run out.
+[[noreturn]] void FailAt(long long line, long long col, const char* msg, const char* file) {
+  if (fout >= 0) Empty(fout);
+  if (line)
+    std::fprintf(stderr, "gridcost: %s:%lld:%lld: %s\n", file, line, col, msg);
+  else
+    std::fprintf(stderr, "gridcost: %s: %s\n", file, msg);
   std::exit(1);
+}
+
+[[noreturn]] void Fail(const char* at, const std::string& msg, const char* file = "lee.in") {
+  auto [line, col] = at ? Where(at) : std::pair<long long, long long>(0, 0);
+  FailAt(line, col, msg.c_str(), file);
+}
+
+// "N x M cells do not fit in memory", at the header: for every allocation that fails.
+[[noreturn, gnu::cold, gnu::noinline]] void NoRoom() {
+  char msg[80];
+  std::snprintf(msg, sizeof msg, "%d x %d cells do not fit in memory", n, m);
+  FailAt(headLine, headCol, msg, "lee.in");
 }
 
 // Space, tab, line feed, vertical tab, form feed, carriage return.
@@ -128,11 +203,71 @@ std::string Quote() {
 
 enum Got { Number, End, NotNumber, TooBig };
 
-// Scans the next whitespace-separated token as [+-]digits into v. text ends in a NUL that is
-// not part of the file: it stops the loops below. Cost: one pass over the token.
+// A token that fills the whole block: sign and zeros so far lose the zeros past its first 32
+// bytes (its value stays); anything else is judged now, as no int is that long.
+Got Squeeze() {
+  const char* s = buf + (*buf == '-' || *buf == '+');
+  while (s < end && *s == '0') ++s;
+  if (s == end) {
+    dropped += end - (buf + 32);
+    end = buf + 32;
+    return Number;
+  }
+  while (s < end && unsigned(*s - '0') < 10) ++s;
+  return s == end ? TooBig : NotNumber;
+}
+
+// Moves the unfinished token at p to the front of buf and reads on until a space ends it or the
+// file ends; keeps the position of buf[0]. Returns how a token too long for buf was judged.
+// Cost: one read a block, and a look back over the new bytes for the last space.
+Got Refill() {
+  if (p > buf) {
+    const char* nl = p;
+    while (nl > buf && nl[-1] != '\n') --nl;
+    line0 += std::count(static_cast<const char*>(buf), p, '\n');
+    col0 = nl > buf ? p - nl : col0 + (p - buf) + dropped;
+    dropped = 0;
+    std::memmove(buf, p, end - p);
+    end -= p - buf;
+    p = buf;
+  }
+  for (;;) {
+    if (end == buf + Block)
+      if (Got g = Squeeze(); g != Number) return g;
+    long k = ReadFile(fin, const_cast<char*>(end), buf + Block - end);
+    if (k < 0 && errno == EINTR) continue;
+    if (k < 0) Fail(nullptr, std::strerror(errno));
+    buf[end - buf + k] = '\0';
+    if (k == 0) {
+      eof = true;
+      lim = end;
+      return Number;
+    }
+    got += std::uint64_t(k);
+    const char* from = end;
+    end += k;
+    const char* s = end;
+    while (s > from && !Space(s[-1])) --s;
+    if (s > from) {
+      lim = s;
+      return Number;
+    }
+  }
+}
+
+// Scans the next whitespace-separated token as [+-]digits into v. Cost: one pass over the token.
 Got Scan(int& v) {
   const char* q = p;
-  while (Space(*q)) ++q;
+  for (;;) {
+    while (Space(*q)) ++q;
+    if (q < lim || eof) break;
+    p = q;
+    if (Got g = Refill(); g != Number) {
+      tok = buf;
+      return g;
+    }
+    q = p;
+  }
   tok = q;
   if (q == end) return End;
   bool neg = *q == '-';
@@ -195,59 +330,43 @@ void Pair(unsigned a, unsigned b) {
   if ((long long)L[a] + L[b] < 0) BadPair(a, b);
 }
 
-// Reads all of fin into text; a read error is told with its reason.
-void Slurp() {
-  fin.seekg(0, std::ios::end);
-  std::streamoff size = fin.tellg();
-  fin.seekg(0);
-  if (!fin || size < 0 || size >= (1LL << 40)) {  // not a plain file: grow as it comes
-    fin.clear();
-    size = 1 << 16;
-  }
-  text.resize(size + 1);
-  std::size_t got = 0;
-  try {
-    for (;;) {
-      got += fin.rdbuf()->sgetn(&text[got], text.size() - got);
-      if (got < text.size()) break;
-      text.resize(2 * text.size());
-    }
-  } catch (const std::exception&) {
-    Fail(nullptr, errno ? std::strerror(errno) : "read error");
-  }
-  text.resize(got);
-  text.push_back('\0');  // a sentinel for Scan
-  end = text.data() + got;
+std::uint64_t base;  // bytes of the file before the first cell value
+
+// Grows L to hold index k, doubling, but never to more cells than the bytes read so far can
+// back: a value needs a byte and a space. So a claim the file does not back is refused at its
+// missing cell, without being allocated, even when the file's size is not known (a pipe).
+[[gnu::noinline]] void GrowL(unsigned k) {
+  const std::uint64_t backed = (got - base + 1) / 2;  // cells
+  const std::uint64_t room = backed + backed / unsigned(m) + 2;
+  const std::uint64_t want = std::max<std::uint64_t>(
+      k + 1, std::min<std::uint64_t>(std::max<std::uint64_t>(2 * LN, 1 << 12), room));
+  const std::uint64_t size = std::min<std::uint64_t>(want, T);
+  // Indices are 32-bit; a row end steps two, so two below the top no index wraps unseen.
+  int* g = size > UINT_MAX - 2 ? nullptr : Resize(L, std::size_t(size));
+  if (!g) NoRoom();
+  std::memset(g + LN, 0, (std::size_t(size) - LN) * sizeof(int));  // pads hold 0
+  L = g;
+  LN = std::size_t(size);
 }
 
-// Reads n, m, the start and target cells and the values; sizes c.
+// Reads n, m, the start and target cells and the values; sizes c. Stops at the last value.
 void ReadData() {
-  if (!fin.is_open()) Fail(nullptr, std::strerror(inErr));
-  Slurp();
-  p = text.data();
+  if (fin < 0) Fail(nullptr, std::strerror(inErr));
+  if (!(buf = static_cast<char*>(std::malloc(Block + 64)))) Fail(nullptr, std::strerror(ENOMEM));
+  p = lim = end = buf;
+  *buf = '\0';
   n = Need("number of rows", 1, INT_MAX);
-  const char* header = tok;
+  std::tie(headLine, headCol) = Where(tok);
   m = Need("number of columns", 1, INT_MAX);
   ip = Need("start row", 1, n) - 1;
   jp = Need("start column", 1, m) - 1;
   is = Need("target row", 1, n) - 1;
   js = Need("target column", 1, m) - 1;
-
-  // Each value needs a byte and a space before it, so a file too short for its claim ends
-  // within its first `room` cells: L is then sized to that, never to the claim, and the read
-  // below stops at the missing cell.
-  std::uint64_t room = std::uint64_t(end - p) / 2;
-  std::uint64_t total = std::uint64_t(n) * (std::uint64_t(m) + 1) + 1;
-  std::string claim = std::to_string(n) + " x " + std::to_string(m) + " cells";
-  const std::uint64_t w = std::uint64_t(m) + 1;
-  std::uint64_t size = std::min(total, 1 + room / unsigned(m) * w + room % unsigned(m) + 1);
-  if (size > UINT_MAX) Fail(header, claim + " do not fit in memory");  // indices are 32-bit
   W = unsigned(m) + 1;
-  try {
-    L.assign(size, 0);
-  } catch (const std::bad_alloc&) {
-    Fail(header, claim + " do not fit in memory");
-  }
+  const std::uint64_t total = std::uint64_t(n) * (std::uint64_t(m) + 1) + 1;
+  if (total > SIZE_MAX) NoRoom();  // 32-bit size_t
+  T = std::size_t(total);
+  base = got - std::uint64_t(end - p);
 
   Lo = INT_MAX;
   Hi = INT_MIN;
@@ -256,6 +375,7 @@ void ReadData() {
       unsigned k = Id(i, j);
       int v = 0;
       if (Got got = Scan(v); got != Number) Bad(got, "cell " + CellName(k));
+      if (k >= LN) GrowL(k);
       L[k] = v;
       Lo = std::min<long long>(Lo, v);
       Hi = std::max<long long>(Hi, v);
@@ -263,14 +383,13 @@ void ReadData() {
       if (i > 0) Pair(k - W, k);
     }
   }
-  std::string().swap(text);  // the rest of the file is not read
+  if (LN < T) GrowL(unsigned(T - 1));  // the pad after the last row
+  std::free(buf);                      // the rest of the file is not read
+  buf = nullptr;
 
-  try {
-    c.assign(total, Inf);
-  } catch (const std::bad_alloc&) {
-    Fail(nullptr, claim + " do not fit in memory");
-  }
-  for (std::uint64_t k = 0; k < total; k += W) c[k] = INT_MIN;  // pads: no sum is below it
+  if (!(c = Resize(nullptr, T))) NoRoom();
+  std::fill(c, c + T, Inf);
+  for (std::size_t k = 0; k < T; k += W) c[k] = INT_MIN;  // pads: no sum is below it
 }
 
 // ---- Wave ----
@@ -305,7 +424,6 @@ inline void Offer(unsigned v, Sum t, Push& push) {
 // such a cell is stepped over and the two-step sums are offered beyond it.
 template <bool Doubled, class Sum, class Push>
 inline void Relax(unsigned u, Push& push) {
-  const unsigned T = unsigned(c.size());
   const Sum cu = c[u];
   auto step = [&](unsigned v) {
     Sum t = cu + L[v];
@@ -317,9 +435,9 @@ inline void Relax(unsigned u, Push& push) {
         if (w < T) Offer<Doubled, Sum>(w, t + L[w], push);
     }
   };
-  if (u - W < T) step(u - W);  // not above the first row
+  if (u >= W) step(u - W);     // not above the first row
   step(u + 1);                 // a pad ends each row, so right and left need no test
-  if (u + W < T) step(u + W);  // not below the last row
+  if (u < T - W) step(u + W);  // not below the last row
   step(u - 1);
 }
 
@@ -399,11 +517,11 @@ void Coarse(unsigned s, int shift) {
   }
 }
 
-// Spreads least costs from the start (i0, j0) over the whole of cost. A cell is queued again
+// Spreads least costs from the start (i0, j0) over the whole of c. A cell is queued again
 // only when its cost strictly drops.
-void Lee(int i0, int j0, Grid& cost) {
+void Lee(int i0, int j0) {
   const unsigned s = Id(i0, j0);
-  cost[s] = L[s];
+  c[s] = L[s];
   K0 = L[s];
   // The largest rise of a key in one relaxation: a value, or two pair sums with a step over.
   const long long rise = std::max(0LL, Lo < 0 ? 4 * Hi : Hi);
@@ -445,21 +563,29 @@ char* Put(char* q, int x) {
   return q + (t + 12 - d);
 }
 
+// Writes bytes from..to to lee.out; a failure is told with its reason, and lee.out emptied.
+void Flush(const char* from, const char* to) {
+  while (from < to) {
+    long k = WriteFile(fout, from, std::size_t(to - from));
+    if (k < 0 && errno == EINTR) continue;
+    if (k <= 0) Fail(nullptr, k < 0 ? std::strerror(errno) : "write error", "lee.out");
+    from += k;
+  }
+}
+
 // Writes the target's cost, then a token per cell: " []" for a value of 1, " oo" for Inf, else
 // the cost right-aligned in 3 columns. Formatted in blocks; Cost: one pass.
 void WriteSol() {
-  std::vector<char> out(1 << 20);
-  char* q = out.data();
-  char* const high = out.data() + out.size() - 32;
-  auto flush = [&] {
-    fout.write(out.data(), q - out.data());
-    q = out.data();
-  };
+  constexpr std::size_t Out = 1 << 20;
+  char* const out = static_cast<char*>(std::malloc(Out));
+  if (!out) NoRoom();
+  char* q = out;
+  char* const high = out + Out - 32;
   q = std::to_chars(q, high, Shown(Id(is, js))).ptr;
-  *q++ = '\n';
+  q = std::copy_n(Eol, sizeof Eol - 1, q);
   for (int i = 0; i < n; ++i) {
     for (unsigned k = Id(i, 0), e = k + unsigned(m); k < e; ++k) {
-      if (q > high) flush();
+      if (q > high) Flush(out, q), q = out;
       int x = Shown(k);
       if (L[k] == 1) {
         std::memcpy(q, " []", 3), q += 3;
@@ -469,19 +595,30 @@ void WriteSol() {
         q = Put(q, x);
       }
     }
-    *q++ = '\n';
+    q = std::copy_n(Eol, sizeof Eol - 1, q);
   }
-  flush();
+  Flush(out, q);
+  std::free(out);
 }
 
 int main() {
-  if (!fout.is_open()) Fail(nullptr, std::strerror(outErr), "lee.out");
+#ifdef SIGXFSZ
+  std::signal(SIGXFSZ, SIG_IGN);  // past a file-size limit a write then fails with its reason
+#endif
+  if (same) Fail(nullptr, "is the same file as lee.in", "lee.out");
+  if (fout < 0) Fail(nullptr, std::strerror(outErr), "lee.out");
   ReadData();
-  Lee(ip, jp, c);
+  try {
+    Lee(ip, jp);
+  } catch (const std::bad_alloc&) {
+    NoRoom();
+  }
   WriteSol();
-  fin.close();
-  errno = 0;
-  fout.close();
-  if (!fout) Fail(nullptr, errno ? std::strerror(errno) : "write error", "lee.out");
+  CloseFile(fin);
+  if (CloseFile(fout) != 0) {  // a late write error: lee.out is emptied again by name
+    const int e = errno;
+    fout = OpenFile("lee.out", O_WRONLY | O_TRUNC);
+    Fail(nullptr, std::strerror(e), "lee.out");
+  }
   return 0;
 }

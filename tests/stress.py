@@ -60,8 +60,23 @@ def gridcost_input(rng):
     coords = [rng.randint(1, n), rng.randint(1, m), rng.randint(1, n), rng.randint(1, m)]
     end = rng.choice(["\n", "\n", "\r\n"])
     sep = rng.choice([" ", " ", "\t", "  "])
+    if rng.random() < 0.03:
+        return spread_input(rng, [n, m] + coords + [v for row in g for v in row])
     lines = [f"{n} {m}", " ".join(map(str, coords))] + [sep.join(map(str, row)) for row in g]
     return (end.join(lines) + end).encode()
+
+
+def spread_input(rng, numbers):
+    """The same numbers spread over a few MiB, so that tokens span the reader's blocks: long
+    runs of spaces and line ends between them, and some with a long run of leading zeros."""
+    sys.set_int_max_str_digits(0)  # the model reads the zero-padded tokens too
+    out = []
+    for x in numbers:
+        out.append(rng.choice([" ", "\n", "\r\n", "\t "]) * rng.choice([1, 1, rng.randint(1, 600000)]))
+        zeros = rng.choice([0, 0, 0, rng.randint(1, 40), rng.randint(10**6, 23 * 10**5)])
+        sign = "-" if x < 0 else rng.choice(["", "", "+"])
+        out.append(sign + "0" * zeros + str(abs(x)))
+    return ("".join(out) + rng.choice(["", "\n"])).encode()
 
 
 def rayhop_input(rng):
