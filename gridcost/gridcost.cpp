@@ -3,8 +3,8 @@
 // A path moves up, right, down or left; its cost is the sum of the values of its cells, both
 // ends included. Negative values are fine unless two neighbours add up to less than zero: then
 // a step to and fro lowers a cost without end, and the input is refused.
-// Cost: O(cells) with a bucket queue when neighbouring values are small; with coarse buckets
-// otherwise, O(cells) for most inputs and O(cells log cells) at worst.
+// Cost: O(cells) with a bucket queue when values are small; with a radix heap otherwise,
+// O(cells x hex digits of the spread of live keys), whatever the largest value.
 // Memory: 8 bytes a cell plus the cells waiting in the queue, and a block of input and one of
 // output (1 MiB each) whatever the file's size.
 // Bad input, a lack of memory or a failed write: one diagnostic on standard error, exit status
@@ -121,10 +121,14 @@ int* Resize(int* g, std::size_t k) {
   if (k > SIZE_MAX / sizeof(int)) return nullptr;  // 32-bit size_t
   void* q = std::realloc(g, k * sizeof(int));
 #ifdef MADV_HUGEPAGE
-  constexpr std::uintptr_t Huge = 2 << 20;
-  std::uintptr_t a = (std::uintptr_t(q) + Huge - 1) & ~(Huge - 1);
-  std::uintptr_t b = (std::uintptr_t(q) + k * sizeof(int)) & ~(Huge - 1);
-  if (q && b > a) madvise((void*)a, b - a, MADV_HUGEPAGE);
+  // The whole mapping, to its page ends: one set of flags keeps it one region, which the next
+  // realloc can still move by remapping.
+  constexpr std::uintptr_t Page = 4096;
+  if (q && k * sizeof(int) >= 8 << 20) {
+    std::uintptr_t a = std::uintptr_t(q) & ~(Page - 1);
+    std::uintptr_t b = (std::uintptr_t(q) + k * sizeof(int) + Page - 1) & ~(Page - 1);
+    madvise((void*)a, b - a, MADV_HUGEPAGE);
+  }
 #endif
   return static_cast<int*>(q);
 }
@@ -481,39 +485,52 @@ void Buckets(unsigned s) {
   }
 }
 
-// Coarse buckets for wide steps: a ring of 4096 buckets, each 2^shift keys wide, so that live
-// keys never wrap onto each other. The current bucket is kept as a binary heap, the others as
-// plain lists; an entry holds its key less its bucket's base (below 2^32) and its cell.
-// Cost: O(cells) when the cells of a bucket are few, O(cells log cells) at worst.
+// A radix heap on 4-bit digits, for wide values: keys only rise, so an entry waits in the
+// bucket named by the highest digit in which its key differs from the last key taken (its
+// level) and its own digit there. The lowest level's lowest digit holds the least keys; it is
+// emptied into lower levels around its least key, so an entry moves at most once a level: 16
+// times for 64-bit keys, 5 for a spread of 10^6, however large the largest value (one INT_MAX
+// cell no longer makes every bucket wide). An entry holds its cell and the cost it was offered:
+// that gives its key, and a cell lowered since is skipped when taken.
+// Cost: O(cells x digits of the spread of live keys).
 template <bool Doubled>
-void Coarse(unsigned s, int shift) {
-  constexpr unsigned Ring = 4096;
-  std::vector<std::vector<std::uint64_t>> q(Ring);
-  std::uint64_t full[Ring / 64] = {};  // bit b % 64 of word b / 64: q[b] is not empty
-  std::size_t live = 0;
-  std::uint64_t k = 0;  // the current bucket, counted from the start's
-  const std::uint64_t low = (1ull << shift) - 1;
-  auto push = [&](unsigned v, std::uint64_t key) {
-    std::vector<std::uint64_t>& b = q[(key >> shift) % Ring];
-    b.push_back((key & low) << 32 | v);
-    if (key >> shift == k) std::push_heap(b.begin(), b.end(), std::greater<>());
-    full[(key >> shift) % Ring / 64] |= 1ull << ((key >> shift) % 64);
-    ++live;
+void Radix(unsigned s) {
+  struct Entry {
+    int t;       // the cost offered
+    unsigned v;  // the cell
   };
+  constexpr int Bits = 4, Digits = 1 << Bits, Levels = 64 / Bits;
+  std::vector<Entry> now;                 // keys equal to last
+  std::vector<Entry> q[Levels * Digits];  // q[level * Digits + digit]
+  unsigned used = 0;                      // bit l: some bucket of level l is not empty
+  unsigned full[Levels] = {};             // bit d of full[l]: q[l * Digits + d] is not empty
+  std::uint64_t last = 0;
+  auto put = [&](Entry e, std::uint64_t key) {
+    if (key == last) return now.push_back(e);
+    const int l = (std::bit_width(key ^ last) - 1) / Bits;
+    const int d = int(key >> (l * Bits)) & (Digits - 1);
+    q[l * Digits + d].push_back(e);
+    used |= 1u << l;
+    full[l] |= 1u << d;
+  };
+  auto push = [&](unsigned v, std::uint64_t key) { put({c[v], v}, key); };
   push(s, 0);
-  for (; live; ++k) {
-    k = NextFull<Ring>(full, k);
-    std::vector<std::uint64_t>& b = q[k % Ring];
-    std::make_heap(b.begin(), b.end(), std::greater<>());
-    while (!b.empty()) {
-      std::pop_heap(b.begin(), b.end(), std::greater<>());
-      const std::uint64_t e = b.back();
-      b.pop_back();
-      --live;
-      unsigned u = unsigned(e);
-      if (!Doubled || Key<Doubled>(u) == (k << shift | e >> 32)) Relax<Doubled, long long>(u, push);
+  for (;;) {
+    while (!now.empty()) {
+      const Entry e = now.back();
+      now.pop_back();
+      if (c[e.v] == e.t) Relax<Doubled, long long>(e.v, push);
     }
-    full[k % Ring / 64] &= ~(1ull << (k % 64));
+    if (!used) return;
+    const int l = std::countr_zero(used);
+    const int d = std::countr_zero(full[l]);
+    if ((full[l] &= full[l] - 1) == 0) used &= used - 1;
+    std::vector<Entry>& b = q[l * Digits + d];
+    std::uint64_t low = UINT64_MAX;
+    for (Entry e : b) low = std::min(low, KeyOf<Doubled>(e.v, e.t));
+    last = low;
+    for (Entry e : b) put(e, KeyOf<Doubled>(e.v, e.t));
+    b.clear();
   }
 }
 
@@ -525,15 +542,10 @@ void Lee(int i0, int j0) {
   K0 = L[s];
   // The largest rise of a key in one relaxation: a value, or two pair sums with a step over.
   const long long rise = std::max(0LL, Lo < 0 ? 4 * Hi : Hi);
-  const int shift = std::bit_width(std::uint64_t(rise) / 4095);  // rise < 4095 << shift
   if (Lo >= 0)
-    rise < 64     ? Buckets<false, 64>(s)
-    : rise < 4096 ? Buckets<false, 4096>(s)
-                  : Coarse<false>(s, shift);
+    rise < 64 ? Buckets<false, 64>(s) : rise < 4096 ? Buckets<false, 4096>(s) : Radix<false>(s);
   else
-    rise < 64     ? Buckets<true, 64>(s)
-    : rise < 4096 ? Buckets<true, 4096>(s)
-                  : Coarse<true>(s, shift);
+    rise < 64 ? Buckets<true, 64>(s) : rise < 4096 ? Buckets<true, 4096>(s) : Radix<true>(s);
 }
 
 // ---- Writer ----
