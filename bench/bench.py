@@ -2,7 +2,8 @@
 """Benchmark: generates inputs of growing size, runs each program and its I/O floor on them.
 
 Prints per kind and size: the median wall time of several runs, cells per second, peak memory
-(bytes per cell beyond the input file's size) and the ratio to the floor measured in the same run.
+(bytes per cell beyond the input file's size, and the whole peak per cell: gridcost reads in
+blocks, so the file no longer counts) and the ratio to each floor measured in the same run.
 
 Usage: bench.py [--build DIR] [--program gridcost|rayhop|all] [--sizes 500,1000,2000] [--runs 5]
 """
@@ -148,33 +149,43 @@ def write_map(path, rows):
             f.write("\n")
 
 
-def bench(launcher, name, program, floor, kinds, write, input_name, output_name, sizes, runs, floor_arg):
+def bench(launcher, name, program, floor, kinds, write, input_name, output_name, sizes, runs,
+          floor_modes):
+    """floor_modes: the floor's extra arguments for each floor to compare with, after the output
+    size when its first is "SIZE" (gridcost's floor of old, and the one parsing as gridcost does)."""
     print(f"\n{name}: median of {runs} runs; memory is peak RSS minus the input's size, per cell")
-    print(f"{'kind':<24} {'size':>11} {'time s':>8} {'Mcells/s':>9} {'B/cell':>7} "
-          f"{'floor s':>8} {'ratio':>6}")
+    head = "".join(f" {'floor' + str(k + 1) + ' s':>9} {'ratio':>6}" for k in range(len(floor_modes)))
+    print(f"{'kind':<24} {'size':>11} {'time s':>8} {'Mcells/s':>9} {'B/cell':>7} {'RSS/cell':>8}"
+          + head)
     rng = random.Random(7)
     for kind, make in kinds.items():
         for n in sizes:
             with tempfile.TemporaryDirectory(prefix="bench-") as d:
-                write(os.path.join(d, input_name), make(n, rng))
+                rows = make(n, rng)
+                write(os.path.join(d, input_name), rows)
                 size_in = os.path.getsize(os.path.join(d, input_name))
-                # Program and floor take turns, so that a slower spell of the machine
-                # weighs on both alike.
+                # Program and floors take turns, so that a slower spell of the machine
+                # weighs on all alike.
                 run_once(launcher, [program], d)
                 out_size = os.path.getsize(os.path.join(d, output_name))
-                args = [floor] + ([str(out_size)] if floor_arg else [])
-                ours, theirs = [], []
+                floors = [[floor] + [str(out_size) if a == "SIZE" else a for a in mode]
+                          for mode in floor_modes]
+                ours, theirs = [], [[] for _ in floors]
                 for _ in range(runs):
                     ours.append(run_once(launcher, [program], d))
-                    theirs.append(run_once(launcher, args, d))
+                    for f, times in zip(floors, theirs):
+                        times.append(run_once(launcher, f, d))
                 t = statistics.median(r[0] for r in ours)
                 mem = max(r[1] for r in ours)
-                tf = statistics.median(r[0] for r in theirs)
-                cells = n * n
-                shape = f"{n}x{n}" if "strip" not in kind else (f"1x{n * n}" if "row" in kind else f"{n * n}x1")
+                cells = len(rows) * len(rows[0])
+                shape = f"{len(rows)}x{len(rows[0])}"
                 per_cell = max(0, mem - size_in) / cells
+                cols = ""
+                for times in theirs:
+                    tf = statistics.median(r[0] for r in times)
+                    cols += f" {tf:9.3f} {t / tf:6.2f}"
                 print(f"{kind:<24} {shape:>11} {t:8.3f} {cells / t / 1e6:9.1f} "
-                      f"{per_cell:7.1f} {tf:8.3f} {t / tf:6.2f}", flush=True)
+                      f"{per_cell:7.1f} {mem / cells:8.1f}" + cols, flush=True)
 
 
 def main():
@@ -193,12 +204,13 @@ def main():
         sizes = [int(s) for s in (a.sizes or "500,1000,2000").split(",")]
         bench(launcher, "gridcost", os.path.abspath(os.path.join(b, "gridcost")),
               os.path.abspath(os.path.join(b, "bench", "floor_gridcost")),
-              pick(GRID_KINDS), write_lee, "lee.in", "lee.out", sizes, a.runs, True)
+              pick(GRID_KINDS), write_lee, "lee.in", "lee.out", sizes, a.runs,
+              [["SIZE"], ["SIZE", "blocks"]])
     if a.program in ("rayhop", "all"):
         sizes = [int(s) for s in (a.sizes or "1000,2000,5000").split(",")]
         bench(launcher, "rayhop", os.path.abspath(os.path.join(b, "rayhop")),
               os.path.abspath(os.path.join(b, "bench", "floor_rayhop")),
-              pick(MAP_KINDS), write_map, "asteroid07.in", "asteroid.out", sizes, a.runs, False)
+              pick(MAP_KINDS), write_map, "asteroid07.in", "asteroid.out", sizes, a.runs, [[]])
 
 
 if __name__ == "__main__":
