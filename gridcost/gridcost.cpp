@@ -101,7 +101,7 @@ int fout = OpenOut(same);
 // after the last row, is a pad that no step can enter, so left and right steps need no test.
 int* c;          // best cost of each cell found so far, Inf until one below Inf is found
 int* L;          // value of each cell; entering a cell costs its value
-std::size_t T;   // cells of c, pads included: n x (m + 1) + 1
+std::size_t T;   // cells of c, pads included: n x (m + 1) + 1, once L holds them all
 std::size_t LN;  // cells of L so far: it grows as the file backs them
 
 const int Inf = 0x3f3f3f3f;  // the cost of a cell no path reaches below it
@@ -143,7 +143,7 @@ char* buf;                    // Block bytes, then a NUL (not part of the file) 
 const char* p;                // reading position in buf
 const char* lim;              // tokens before lim are whole: a space ends them, or the file does
 const char* end;              // end of the bytes read into buf
-bool eof;                     // the file has no more bytes
+bool atEnd;                   // the file has no more bytes
 std::uint64_t got;            // bytes read from the file so far
 long long line0 = 1;          // line of buf[0]
 long long col0;               // bytes of that line before buf[0]
@@ -243,7 +243,7 @@ Got Refill() {
     if (k < 0) Fail(nullptr, std::strerror(errno));
     buf[end - buf + k] = '\0';
     if (k == 0) {
-      eof = true;
+      atEnd = true;
       lim = end;
       return Number;
     }
@@ -285,13 +285,13 @@ Got ScanLong(const char* q, bool neg, int& v) {
 
 // Scans the next whitespace-separated token as [+-]digits into v. Numbers of 1 to 7 digits are
 // read eight bytes at a time (buf has room past its end): a mask finds the first byte that is
-// not a digit, three multiplications add the digits up. At 2000 x 2000 of 0..10^6 this took
-// parsing from about 15 to 5 ns a value.
+// not a digit, three multiplications add the digits up. At 2000 x 2000 of 0..10^6 the reading
+// loop took about 12 ns a value this way, 16 digit by digit (perf).
 Got Scan(int& v) {
   const char* q = p;
   for (;;) {
     while (Space(*q)) ++q;
-    if (q < lim || eof) break;
+    if (q < lim || atEnd) break;
     p = q;
     if (Got g = Refill(); g != Number) {
       tok = buf;
@@ -360,7 +360,8 @@ void Pair(unsigned a, unsigned b) {
   if ((long long)L[a] + L[b] < 0) BadPair(a, b);
 }
 
-std::uint64_t base;  // bytes of the file before the first cell value
+std::uint64_t base;   // bytes of the file before the first cell value
+std::uint64_t total;  // cells the header claims, pads included: T once they are read
 
 // Grows L to hold index k, doubling, but never to more cells than the bytes read so far can
 // back: a value needs a byte and a space. So a claim the file does not back is refused at its
@@ -370,7 +371,7 @@ std::uint64_t base;  // bytes of the file before the first cell value
   const std::uint64_t room = backed + backed / unsigned(m) + 2;
   const std::uint64_t want = std::max<std::uint64_t>(
       k + 1, std::min<std::uint64_t>(std::max<std::uint64_t>(2 * LN, 1 << 12), room));
-  const std::uint64_t size = std::min<std::uint64_t>(want, T);
+  const std::uint64_t size = std::min<std::uint64_t>(want, total);
   // Indices are 32-bit; a row end steps two, so two below the top no index wraps unseen.
   int* g = size > UINT_MAX - 2 ? nullptr : Resize(L, std::size_t(size));
   if (!g) NoRoom();
@@ -393,9 +394,7 @@ void ReadData() {
   is = Need("target row", 1, n) - 1;
   js = Need("target column", 1, m) - 1;
   W = unsigned(m) + 1;
-  const std::uint64_t total = std::uint64_t(n) * (std::uint64_t(m) + 1) + 1;
-  if (total > SIZE_MAX) NoRoom();  // 32-bit size_t
-  T = std::size_t(total);
+  total = std::uint64_t(n) * (std::uint64_t(m) + 1) + 1;
   base = got - std::uint64_t(end - p);
 
   Lo = INT_MAX;
@@ -415,8 +414,9 @@ void ReadData() {
       }
     }
   }
-  if (LN < T) GrowL(unsigned(T - 1));  // the pad after the last row
-  std::free(buf);                      // the rest of the file is not read
+  if (LN < total) GrowL(unsigned(total - 1));  // the pad after the last row
+  T = LN;
+  std::free(buf);  // the rest of the file is not read
   buf = nullptr;
 
   if (!(c = Resize(nullptr, T))) NoRoom();
