@@ -554,6 +554,11 @@ void Radix(unsigned s) {
     const int d = std::countr_zero(full[l]);
     if ((full[l] &= full[l] - 1) == 0) used &= used - 1;
     std::vector<Entry>& b = q[l * Digits + d];
+    if (l == 0) {  // one key: all of it is taken next
+      last = (last & ~std::uint64_t(Digits - 1)) | unsigned(d);
+      now.swap(b);
+      continue;
+    }
     std::uint64_t low = UINT64_MAX;
     for (Entry e : b) low = std::min(low, KeyOf<Doubled>(e.v, e.t));
     last = low;
