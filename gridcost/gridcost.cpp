@@ -473,6 +473,11 @@ inline void Relax(unsigned u, Push& push) {
   step(u - 1);
 }
 
+// Waves: the cells of one key are relaxed a wave at a time, those queued before the wave began
+// first, while the cells they lower to the same key gather for the next wave. Their order does
+// not matter (one key), and the queue then holds about two waves of a zero-cost region rather
+// than a stack that grows towards all of it (some 8 MB on 2000 x 2000 zeros).
+
 // The first non-empty bucket at or after k in a ring whose buckets have a bit each in full (one
 // must be non-empty): the rest of k's word, then whole words.
 template <unsigned Ring>
@@ -491,6 +496,7 @@ std::uint64_t NextFull(const std::uint64_t* full, std::uint64_t k) {
 template <bool Doubled, unsigned Ring>
 void Buckets(unsigned s) {
   std::vector<std::vector<unsigned>> q(Ring);
+  std::vector<unsigned> work;          // the wave of key k being relaxed
   std::uint64_t full[Ring / 64] = {};  // bit b % 64 of word b / 64: q[b] is not empty
   std::size_t live = 0;
   auto push = [&](unsigned v, std::uint64_t key) {
@@ -502,12 +508,12 @@ void Buckets(unsigned s) {
   for (std::uint64_t k = 0; live; ++k) {
     k = NextFull<Ring>(full, k);
     std::vector<unsigned>& b = q[k % Ring];
-    while (!b.empty()) {
-      unsigned u = b.back();
-      b.pop_back();
-      --live;
-      if (Doubled && Key<Doubled>(u) != k) continue;  // u was lowered since
-      Relax<Doubled, int>(u, push);
+    while (!b.empty()) {  // the cells of key k, a wave at a time: see Waves
+      work.swap(b);
+      live -= work.size();
+      for (unsigned u : work)
+        if (!Doubled || Key<Doubled>(u) == k) Relax<Doubled, int>(u, push);  // else lowered since
+      work.clear();
     }
     full[k % Ring / 64] &= ~(1ull << (k % 64));
   }
@@ -528,7 +534,7 @@ void Radix(unsigned s) {
     unsigned v;  // the cell
   };
   constexpr int Bits = 4, Digits = 1 << Bits, Levels = 64 / Bits;
-  std::vector<Entry> now;                 // keys equal to last
+  std::vector<Entry> now, work;           // keys equal to last; the wave of them being relaxed
   std::vector<Entry> q[Levels * Digits];  // q[level * Digits + digit]
   unsigned used = 0;                      // bit l: some bucket of level l is not empty
   unsigned full[Levels] = {};             // bit d of full[l]: q[l * Digits + d] is not empty
@@ -544,10 +550,11 @@ void Radix(unsigned s) {
   auto push = [&](unsigned v, std::uint64_t key) { put({c[v], v}, key); };
   push(s, 0);
   for (;;) {
-    while (!now.empty()) {
-      const Entry e = now.back();
-      now.pop_back();
-      if (c[e.v] == e.t) Relax<Doubled, long long>(e.v, push);
+    while (!now.empty()) {  // a wave at a time: see Waves
+      work.swap(now);
+      for (Entry e : work)
+        if (c[e.v] == e.t) Relax<Doubled, long long>(e.v, push);
+      work.clear();
     }
     if (!used) return;
     const int l = std::countr_zero(used);
