@@ -40,6 +40,11 @@ const char* ParseSwar(const char* p, const char* e, std::vector<int>& v) {
     if (p >= e) return e;
     const bool neg = *p == '-';
     p += *p == '-' || *p == '+';
+    if (unsigned(*p - '0') < 10 && Space(p[1])) {
+      v.push_back(neg ? '0' - *p : *p - '0');
+      ++p;
+      continue;
+    }
     std::uint64_t w;
     std::memcpy(&w, p, 8);
     w ^= 0x3030303030303030;
@@ -76,6 +81,8 @@ int main(int argc, char** argv) {
     constexpr std::size_t Block = 1 << 20;
     std::vector<char> buf(Block + 64);
     int fd = open("lee.in", O_RDONLY);
+    v.reserve(std::size_t(lseek(fd, 0, SEEK_END)) / 2);  // as the floor of old: no regrowth
+    lseek(fd, 0, SEEK_SET);
     std::size_t have = 0;
     for (;;) {
       long k = long(read(fd, buf.data() + have, Block - have));

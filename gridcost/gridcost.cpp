@@ -303,6 +303,11 @@ Got Scan(int& v) {
   if (q == end) return End;
   const bool neg = *q == '-';
   q += *q == '-' || *q == '+';
+  if (unsigned(*q - '0') < 10 && Space(q[1])) {  // one digit, the commonest value
+    p = q + 1;
+    v = neg ? '0' - *q : *q - '0';
+    return Number;
+  }
   if constexpr (std::endian::native == std::endian::little) {
     std::uint64_t w;
     std::memcpy(&w, q, 8);
