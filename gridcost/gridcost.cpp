@@ -9,6 +9,7 @@
 // output (1 MiB each) whatever the file's size.
 // Bad input, a lack of memory or a failed write: one diagnostic on standard error, exit status
 // 1, "lee.out" left empty.
+// Tested by tests/: case tables, random grids against a simple model, a malformed-input sweep.
 
 // Files are plain descriptors: a read returns what a pipe holds so far (a stream would wait to
 // fill its buffer), and a failed write keeps its errno.
