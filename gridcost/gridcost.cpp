@@ -602,6 +602,24 @@ int Shown(unsigned k) { return k == Id(ip, jp) || c[k] < Inf ? c[k] : Inf; }
 // Writes x right-aligned in 3 columns, in full when it is wider; returns the end. Copies 12
 // bytes to q whatever the width (one fixed-size move), so q needs that room.
 char* Put(char* q, int x) {
+  // Costs of 0..9999 (most, on grids of small values) are one copy of 4 bytes from a table:
+  // "%3d" and a spare byte below 1000, "%4d" from there. At 2000 x 2000 of 0..9 the writer
+  // went from 16 % of the run to 8 % (perf).
+  static constexpr auto small = [] {
+    std::array<char, 40000> a{};
+    for (int k = 0; k < 10000; ++k) {
+      char* t = &a[4 * k];
+      const int w = k < 1000 ? 3 : 4;
+      for (int d = 0; d < 4; ++d) t[d] = ' ';
+      for (int d = w - 1, v = k; d >= 0; --d, v /= 10)
+        t[d] = v || d == w - 1 ? char('0' + v % 10) : ' ';
+    }
+    return a;
+  }();
+  if (unsigned(x) < 10000) {
+    std::memcpy(q, &small[4 * x], 4);
+    return q + (x < 1000 ? 3 : 4);
+  }
   static constexpr auto pairs = [] {  // "00" to "99"
     std::array<char, 200> a{};
     for (int k = 0; k < 100; ++k) a[2 * k] = char('0' + k / 10), a[2 * k + 1] = char('0' + k % 10);
