@@ -110,7 +110,8 @@ int n, m;                    // rows, columns
 int ip, jp;                  // start cell, 0-based once read
 int is, js;                  // target cell, 0-based once read
 unsigned W;                  // row stride, m + 1
-long long Lo, Hi;            // smallest and largest value
+bool flip;         // the file's one column is kept as a row: n and m, ip and jp, is and js swapped
+long long Lo, Hi;  // smallest and largest value
 
 unsigned Id(int i, int j) { return 1 + unsigned(i) * W + unsigned(j); }
 
@@ -181,7 +182,7 @@ std::pair<long long, long long> Where(const char* at) {
 // "N x M cells do not fit in memory", at the header: for every allocation that fails.
 [[noreturn, gnu::cold, gnu::noinline]] void NoRoom() {
   char msg[80];
-  std::snprintf(msg, sizeof msg, "%d x %d cells do not fit in memory", n, m);
+  std::snprintf(msg, sizeof msg, "%d x %d cells do not fit in memory", flip ? m : n, flip ? n : m);
   FailAt(headLine, headCol, msg, "lee.in");
 }
 
@@ -351,7 +352,8 @@ int Need(const std::string& what, int lo, int hi) {
 // "(row, column)" of cell k, 1-based as in the file.
 std::string CellName(unsigned k) {
   char s[32];
-  std::snprintf(s, sizeof s, "(%u, %u)", (k - 1) / W + 1, (k - 1) % W + 1);
+  const unsigned i = (k - 1) / W + 1, j = (k - 1) % W + 1;
+  std::snprintf(s, sizeof s, "(%u, %u)", flip ? j : i, flip ? i : j);
   return s;
 }
 
@@ -399,6 +401,14 @@ void ReadData() {
   jp = Need("start column", 1, m) - 1;
   is = Need("target row", 1, n) - 1;
   js = Need("target column", 1, m) - 1;
+  // A grid one column wide is kept as one row: the pad each row needs would double its memory.
+  // Only the names of cells and the line ends of the writer tell the two apart.
+  if (m == 1 && n > 1) {
+    flip = true;
+    std::swap(n, m);
+    std::swap(ip, jp);
+    std::swap(is, js);
+  }
   W = unsigned(m) + 1;
   total = std::uint64_t(n) * (std::uint64_t(m) + 1) + 1;
   base = got - std::uint64_t(end - p);
@@ -670,8 +680,9 @@ void WriteSol() {
       } else {
         q = Put(q, x);
       }
+      if (flip) q = std::copy_n(Eol, sizeof Eol - 1, q);  // each cell is a row of the file
     }
-    q = std::copy_n(Eol, sizeof Eol - 1, q);
+    if (!flip) q = std::copy_n(Eol, sizeof Eol - 1, q);
   }
   Flush(out, q);
   std::free(out);
