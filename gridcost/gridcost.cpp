@@ -15,9 +15,12 @@
 // fill its buffer), and a failed write keeps its errno.
 #ifdef _WIN32
 #include <io.h>  // _open, _read, _write, _chsize: the C runtime's descriptors
+
+#include <filesystem>
 #else
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -33,9 +36,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <new>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -47,6 +50,11 @@ int OpenFile(const char* name, int flags) { return _open(name, flags | _O_BINARY
 long ReadFile(int fd, char* to, std::size_t k) { return _read(fd, to, unsigned(k)); }
 long WriteFile(int fd, const char* from, std::size_t k) { return _write(fd, from, unsigned(k)); }
 void Empty(int fd) { (void)_chsize(fd, 0); }
+// The C runtime's stat gives no file numbers on Windows; the library compares the files.
+bool SameFile(const char* a, const char* b) {
+  std::error_code e;
+  return std::filesystem::equivalent(a, b, e);
+}
 int CloseFile(int fd) { return _close(fd); }
 // The C runtime gives a process without standard handles descriptors that fail quietly, so a
 // file opened later never takes their place: nothing to guard.
@@ -57,6 +65,11 @@ int OpenFile(const char* name, int flags) { return open(name, flags | O_CLOEXEC,
 long ReadFile(int fd, char* to, std::size_t k) { return long(read(fd, to, k)); }
 long WriteFile(int fd, const char* from, std::size_t k) { return long(write(fd, from, k)); }
 void Empty(int fd) { (void)!ftruncate(fd, 0); }
+// One device and file number, through any links; no allocation, so it holds under any limit.
+bool SameFile(const char* a, const char* b) {
+  struct stat x, y;
+  return stat(a, &x) == 0 && stat(b, &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+}
 int CloseFile(int fd) { return close(fd); }
 // A closed descriptor 0, 1 or 2 would be taken by the next file opened, and a diagnostic would
 // land in it: the null device takes it first.
@@ -80,10 +93,7 @@ int OpenIn() {
 }
 
 // lee.out must not be lee.in under another name (a link): emptying it would destroy the input.
-bool Same() {
-  std::error_code e;
-  return std::filesystem::equivalent("lee.in", "lee.out", e);
-}
+bool Same() { return SameFile("lee.in", "lee.out"); }
 
 // Creates or empties "lee.out", unless it is the input; -1 and outErr when it cannot.
 int OpenOut(bool same) {
@@ -141,7 +151,10 @@ int* Resize(int* g, std::size_t k) {
 // after the block holding the last value is read. A token may span two blocks: its start is
 // moved to the front of buf before the next block is read.
 constexpr std::size_t Block = 1 << 20;
-char* buf;                    // Block bytes, then a NUL (not part of the file) that stops scans
+// Block bytes, then a NUL (not part of the file) that stops scans, and room that eight-byte
+// loads may read. Static: with no allocation before the header, a lack of memory is always
+// told for a grid of a size.
+char buf[Block + 64];
 const char* p;                // reading position in buf
 const char* lim;              // tokens before lim are whole: a space ends them, or the file does
 const char* end;              // end of the bytes read into buf
@@ -181,8 +194,10 @@ std::pair<long long, long long> Where(const char* at) {
 
 // "N x M cells do not fit in memory", at the header: for every allocation that fails.
 [[noreturn, gnu::cold, gnu::noinline]] void NoRoom() {
-  char msg[80];
-  std::snprintf(msg, sizeof msg, "%d x %d cells do not fit in memory", flip ? m : n, flip ? n : m);
+  char msg[80] = "the input does not fit in memory";  // before the header is read
+  if (m)
+    std::snprintf(msg, sizeof msg, "%d x %d cells do not fit in memory", flip ? m : n,
+                  flip ? n : m);
   FailAt(headLine, headCol, msg, "lee.in");
 }
 
@@ -338,13 +353,13 @@ Got Scan(int& v) {
 }
 
 // Reads an integer in lo..hi for the item called what.
-int Need(const std::string& what, int lo, int hi) {
+int Need(const char* what, int lo, int hi) {
   int v = 0;
   if (Got got = Scan(v); got != Number) Bad(got, what);
   if (v < lo || v > hi) {
     std::string range =
         hi == INT_MAX ? "a positive integer" : std::to_string(lo) + ".." + std::to_string(hi);
-    Fail(tok, what + ": expected " + range + ", found " + Quote());
+    Fail(tok, std::string(what) + ": expected " + range + ", found " + Quote());
   }
   return v;
 }
@@ -391,7 +406,6 @@ std::uint64_t total;  // cells the header claims, pads included: T once they are
 // Reads n, m, the start and target cells and the values; sizes c. Stops at the last value.
 void ReadData() {
   if (fin < 0) Fail(nullptr, std::strerror(inErr));
-  if (!(buf = static_cast<char*>(std::calloc(Block + 64, 1)))) Fail(nullptr, std::strerror(ENOMEM));
   p = lim = end = buf;
   *buf = '\0';
   n = Need("number of rows", 1, INT_MAX);
@@ -432,8 +446,7 @@ void ReadData() {
   }
   if (LN < total) GrowL(unsigned(total - 1));  // the pad after the last row
   T = LN;
-  std::free(buf);  // the rest of the file is not read
-  buf = nullptr;
+  // The rest of the file is not read.
 
   if (!(c = Resize(nullptr, T))) NoRoom();
   std::fill(c, c + T, Inf);
@@ -694,13 +707,13 @@ int main() {
 #endif
   if (same) Fail(nullptr, "is the same file as lee.in", "lee.out");
   if (fout < 0) Fail(nullptr, std::strerror(outErr), "lee.out");
-  ReadData();
-  try {
+  try {  // the queue's buckets, and any string of a message, may find no memory
+    ReadData();
     Lee(ip, jp);
+    WriteSol();
   } catch (const std::bad_alloc&) {
     NoRoom();
   }
-  WriteSol();
   CloseFile(fin);
   if (CloseFile(fout) != 0) {  // a late write error: lee.out is emptied again by name
     const int e = errno;
