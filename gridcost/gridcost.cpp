@@ -3,8 +3,9 @@
 // A path moves up, right, down or left; its cost is the sum of the values of its cells, both
 // ends included. Negative values are fine unless two neighbours add up to less than zero: then
 // a step to and fro lowers a cost without end, and the input is refused.
-// Cost: O(cells) with a bucket queue when values are small; with a radix heap otherwise,
-// O(cells x hex digits of the spread of live keys), whatever the largest value.
+// Cost: O(cells) with a bucket queue when values are small; with wide values spread evenly,
+// coarse buckets, O(cells) for most inputs and O(cells log cells) at worst; with a few huge
+// values among small ones, a radix heap, O(cells x hex digits of the spread of live keys).
 // Memory: 8 bytes a cell plus the cells waiting in the queue, and a block of input and one of
 // output (1 MiB each) whatever the file's size.
 // Bad input, a lack of memory or a failed write: one diagnostic on standard error, exit status
@@ -548,6 +549,42 @@ void Buckets(unsigned s) {
   }
 }
 
+// Coarse buckets for wide values spread evenly: a ring of 4096 buckets, each 2^shift keys wide,
+// so that live keys never wrap onto each other. The current bucket is kept as a binary heap, the
+// others as plain lists; an entry holds its key less its bucket's base (below 2^32) and its cell.
+// Cost: O(cells) when the cells of a bucket are few, O(cells log cells) at worst.
+template <bool Doubled>
+void Coarse(unsigned s, int shift) {
+  constexpr unsigned Ring = 4096;
+  std::vector<std::vector<std::uint64_t>> q(Ring);
+  std::uint64_t full[Ring / 64] = {};  // bit b % 64 of word b / 64: q[b] is not empty
+  std::size_t live = 0;
+  std::uint64_t k = 0;  // the current bucket, counted from the start's
+  const std::uint64_t low = (1ull << shift) - 1;
+  auto push = [&](unsigned v, std::uint64_t key) {
+    std::vector<std::uint64_t>& b = q[(key >> shift) % Ring];
+    b.push_back((key & low) << 32 | v);
+    if (key >> shift == k) std::push_heap(b.begin(), b.end(), std::greater<>());
+    full[(key >> shift) % Ring / 64] |= 1ull << ((key >> shift) % 64);
+    ++live;
+  };
+  push(s, 0);
+  for (; live; ++k) {
+    k = NextFull<Ring>(full, k);
+    std::vector<std::uint64_t>& b = q[k % Ring];
+    std::make_heap(b.begin(), b.end(), std::greater<>());
+    while (!b.empty()) {
+      std::pop_heap(b.begin(), b.end(), std::greater<>());
+      const std::uint64_t e = b.back();
+      b.pop_back();
+      --live;
+      unsigned u = unsigned(e);
+      if (!Doubled || Key<Doubled>(u) == (k << shift | e >> 32)) Relax<Doubled, long long>(u, push);
+    }
+    full[k % Ring / 64] &= ~(1ull << (k % 64));
+  }
+}
+
 // A radix heap on 4-bit digits, for wide values: keys only rise, so an entry waits in the
 // bucket named by the highest digit in which its key differs from the last key taken (its
 // level) and its own digit there. The lowest level's lowest digit holds the least keys; it is
@@ -611,10 +648,30 @@ void Lee(int i0, int j0) {
   K0 = L[s];
   // The largest rise of a key in one relaxation: a value, or two pair sums with a step over.
   const long long rise = std::max(0LL, Lo < 0 ? 4 * Hi : Hi);
+  if (rise < 4096) {
+    if (Lo >= 0)
+      rise < 64 ? Buckets<false, 64>(s) : Buckets<false, 4096>(s);
+    else
+      rise < 64 ? Buckets<true, 64>(s) : Buckets<true, 4096>(s);
+    return;
+  }
+  // Wide values: coarse buckets when most values are within 64 times the largest, so a bucket
+  // holds a few cells; else (a few huge values among small ones) the radix heap, which the
+  // largest value does not slow. The median's width tells them apart: one pass over L.
+  std::uint64_t width[34] = {};  // cells by the bit width of their value's size
+  for (int i = 0; i < n; ++i)
+    for (unsigned k = Id(i, 0), e = k + unsigned(m); k < e; ++k)
+      ++width[std::bit_width(std::uint64_t(std::abs(std::int64_t(L[k]))))];
+  const std::uint64_t cells = std::uint64_t(n) * unsigned(m);
+  std::uint64_t below = 0;
+  int median = 0;
+  while ((below += width[median]) < (cells + 1) / 2) ++median;
+  const int shift = std::bit_width(std::uint64_t(rise) / 4095);  // rise < 4095 << shift
+  const bool even = median + 6 >= int(std::bit_width(std::uint64_t(std::max(Hi, -Lo))));
   if (Lo >= 0)
-    rise < 64 ? Buckets<false, 64>(s) : rise < 4096 ? Buckets<false, 4096>(s) : Radix<false>(s);
+    even ? Coarse<false>(s, shift) : Radix<false>(s);
   else
-    rise < 64 ? Buckets<true, 64>(s) : rise < 4096 ? Buckets<true, 4096>(s) : Radix<true>(s);
+    even ? Coarse<true>(s, shift) : Radix<true>(s);
 }
 
 // ---- Writer ----

@@ -42,7 +42,8 @@ def values(rng, kind, n, m):
         return [[pick() for _ in range(m)] for _ in range(n)]
     # Negative values on one colour of a checkerboard, each neighbour at least as large as
     # the fall next to it: no neighbouring pair adds up to less than zero. "negative threshold"
-    # puts the largest value just under or at a size where the queue changes.
+    # puts the largest value just under or at a size where the queue changes, "negative spine"
+    # one INT_MAX among small values.
     big = kind == "negative large"
     lo, hi = (-(2**31 - 1), models.INT_MAX) if big else (-9, None)
     if kind == "negative threshold":
@@ -63,6 +64,9 @@ def values(rng, kind, n, m):
     if kind == "negative threshold" and odd:
         i, j = rng.choice(odd)
         g[i][j] = hi
+    if kind == "negative spine" and odd:  # one huge value among small ones, some negative
+        i, j = rng.choice(odd)
+        g[i][j] = models.INT_MAX
     return g
 
 
@@ -75,7 +79,7 @@ def gridcost_input(rng):
     else:
         n, m = rng.randint(1, 8), rng.randint(1, 8)
     kind = rng.choice(["0/1", "0..9", "0..1000", "large", "negative", "negative large",
-                       "threshold", "negative threshold", "spine", "powers"])
+                       "threshold", "negative threshold", "spine", "negative spine", "powers"])
     g = values(rng, kind, n, m)
     coords = [rng.randint(1, n), rng.randint(1, m), rng.randint(1, n), rng.randint(1, m)]
     end = rng.choice(["\n", "\n", "\r\n"])
