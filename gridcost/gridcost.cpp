@@ -244,10 +244,11 @@ Got Squeeze() {
 // Cost: one read a block, and a look back over the new bytes for the last space.
 Got Refill() {
   if (p > buf) {
-    const char* nl = p;
-    while (nl > buf && nl[-1] != '\n') --nl;
-    line0 += std::count(static_cast<const char*>(buf), p, '\n');
-    col0 = nl > buf ? p - nl : col0 + (p - buf) + dropped;
+    const long long lines = std::count(static_cast<const char*>(buf), p, '\n');
+    const char* nl = p;  // after the last line end, looked for only when there is one
+    while (lines && nl[-1] != '\n') --nl;
+    line0 += lines;
+    col0 = lines ? p - nl : col0 + (p - buf) + dropped;
     dropped = 0;
     std::memmove(buf, p, end - p);
     end -= p - buf;
