@@ -82,6 +82,18 @@ def grid_offered(n, rng):
     return rows
 
 
+def grid_walls(n, rng):
+    """Attacks the choice of queue: rows of small values joined by a zero column, between
+    walls of 10^6 on over half the rows; many values narrow next to the widest, so coarse
+    buckets crowd, and the walls wait in the queue all at once."""
+    rows = []
+    for i in range(n):
+        big = i % 2 == 1 or i % 10 == 4
+        rows.append([0 if j == 0 else 10**6 - rng.randint(0, 9) if big else rng.randint(0, 3)
+                     for j in range(n)])
+    return rows
+
+
 def grid_bits(n, rng):
     """Attacks a radix heap: values 2^k for random k up to 24, so live keys differ in every bit."""
     return [[1 << rng.randint(0, 24) for _ in range(n)] for _ in range(n)]
@@ -98,6 +110,7 @@ GRID_KINDS = {
     "INT_MAX spine, negative": lambda n, rng: grid_spine(n, rng, True),
     "offered again": grid_offered,
     "powers of two": grid_bits,
+    "walls of 10^6": grid_walls,
     "wide negative": lambda n, rng: grid_negative(n, rng, -10**6),
     "row strip": lambda n, rng: [[rng.randint(0, 9) for _ in range(n * n)]],
     "column strip": lambda n, rng: [[rng.randint(0, 9)] for _ in range(n * n)],

@@ -656,19 +656,16 @@ void Lee(int i0, int j0) {
       rise < 64 ? Buckets<true, 64>(s) : Buckets<true, 4096>(s);
     return;
   }
-  // Wide values: coarse buckets when most values are within 64 times the largest, so a bucket
-  // holds a few cells; else (a few huge values among small ones) the radix heap, which the
-  // largest value does not slow. The median's width tells them apart: one pass over L.
-  std::uint64_t width[34] = {};  // cells by the bit width of their value's size
+  // Wide values: coarse buckets 2^shift keys wide, unless many values are narrower than a
+  // bucket: cheap regions of those would crowd into few buckets, whose heaps would do all the
+  // work (one huge value among small ones, or small ones beside walls of big ones). Those take
+  // the radix heap, which the largest value does not slow. One pass over L counts them.
+  const int shift = std::bit_width(std::uint64_t(rise) / 4095);  // rise < 4095 << shift
+  std::uint64_t narrow = 0;  // cells whose value's size is below 2^shift
   for (int i = 0; i < n; ++i)
     for (unsigned k = Id(i, 0), e = k + unsigned(m); k < e; ++k)
-      ++width[std::bit_width(std::uint64_t(std::abs(std::int64_t(L[k]))))];
-  const std::uint64_t cells = std::uint64_t(n) * unsigned(m);
-  std::uint64_t below = 0;
-  int median = 0;
-  while ((below += width[median]) < (cells + 1) / 2) ++median;
-  const int shift = std::bit_width(std::uint64_t(rise) / 4095);  // rise < 4095 << shift
-  const bool even = median + 6 >= int(std::bit_width(std::uint64_t(std::max(Hi, -Lo))));
+      narrow += std::uint64_t(std::abs(std::int64_t(L[k]))) >> shift == 0;
+  const bool even = narrow < std::uint64_t(n) * unsigned(m) / 16;
   if (Lo >= 0)
     even ? Coarse<false>(s, shift) : Radix<false>(s);
   else

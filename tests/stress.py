@@ -25,6 +25,9 @@ def values(rng, kind, n, m):
         return [[rng.randint(0, 9) for _ in range(m)] for _ in range(n)]
     if kind == "0..1000":
         return [[rng.randint(0, 1000) for _ in range(m)] for _ in range(n)]
+    if kind == "wide":  # values spread evenly over a wide range
+        hi = rng.choice([10**4, 10**6, 10**9])
+        return [[rng.randint(hi // 2, hi) for _ in range(m)] for _ in range(n)]
     if kind == "threshold":  # largest value just under or at each size where the queue changes
         hi = rng.choice([63, 64, 4095, 4096])
         g = [[rng.randint(0, min(hi, 9)) for _ in range(m)] for _ in range(n)]
@@ -78,7 +81,7 @@ def gridcost_input(rng):
         n, m = rng.randint(1, 9), 1
     else:
         n, m = rng.randint(1, 8), rng.randint(1, 8)
-    kind = rng.choice(["0/1", "0..9", "0..1000", "large", "negative", "negative large",
+    kind = rng.choice(["0/1", "0..9", "0..1000", "wide", "large", "negative", "negative large",
                        "threshold", "negative threshold", "spine", "negative spine", "powers"])
     g = values(rng, kind, n, m)
     coords = [rng.randint(1, n), rng.randint(1, m), rng.randint(1, n), rng.randint(1, m)]
