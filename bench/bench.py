@@ -2,7 +2,8 @@
 """Benchmark: generates inputs of growing size, runs each program and its I/O floor on them.
 
 Prints per kind and size: the median wall time of several runs, cells per second, peak memory
-(bytes per cell beyond the input file's size) and the ratio to the floor measured in the same run.
+(bytes per cell beyond the input file's size, and the whole peak per cell: gridcost reads in
+blocks, so the file no longer counts) and the ratio to each floor measured in the same run.
 
 Usage: bench.py [--build DIR] [--program gridcost|rayhop|all] [--sizes 500,1000,2000] [--runs 5]
                 [--kinds K1,K2] [--rayhop BINARY]
@@ -28,6 +29,10 @@ def run_once(launcher, argv, cwd):
 
 
 # ---- gridcost inputs ----
+# A kind makes rows from a size n; most are n x n, the strips hold as many cells in one line.
+
+INT_MAX = 2**31 - 1
+
 
 def grid_random(n, rng, hi):
     return [[rng.randint(0, hi) for _ in range(n)] for _ in range(n)]
@@ -46,10 +51,54 @@ def grid_corridor(n, rng):
     return rows
 
 
-def grid_negative(n, rng):
-    """Checkerboard of -9..9 and 9..18: negative values, no neighbouring pair below zero."""
-    return [[rng.randint(-9, 9) if (i + j) % 2 == 0 else rng.randint(9, 18) for j in range(n)]
-            for i in range(n)]
+def grid_negative(n, rng, lo=-9):
+    """Checkerboard of lo..9 beside -lo..-lo+9: negative values, no neighbouring pair below zero."""
+    return [[rng.randint(lo, 9) if (i + j) % 2 == 0 else rng.randint(-lo, -lo + 9)
+             for j in range(n)] for i in range(n)]
+
+
+def grid_spine(n, rng, negative=False):
+    """Attacks buckets sized from the largest value: one INT_MAX cell, a zero column and zero
+    rows every fourth row reaching most cells at nearly equal cost, small values elsewhere."""
+    rows = grid_negative(n, rng) if negative else grid_random(n, rng, 3)
+    for i in range(n):
+        rows[i][0] = 0 if not negative or i % 2 == 0 else 9
+        if i % 4 == 0:
+            rows[i] = [0 if not negative or j % 2 == i % 2 else 9 for j in range(n)]
+    rows[n // 2][n // 2 + 1] = INT_MAX
+    return rows
+
+
+def grid_offered(n, rng):
+    """Attacks the negative path: deep falls beside high walls, so that a cell is lowered by one
+    neighbour after another (doubled keys settle it late) and sums climb past Inf and come back."""
+    rows = []
+    for i in range(n):
+        row = []
+        for j in range(n):
+            if (i + j) % 2 == 0:
+                row.append(-rng.choice([0, 10**3, 10**6, 10**8, 10**9]))
+            else:
+                row.append(10**9 + rng.randint(0, 10**8))
+        rows.append(row)
+    return rows
+
+
+def grid_walls(n, rng):
+    """Attacks the choice of queue: rows of small values joined by a zero column, between
+    walls of 10^6 on over half the rows; many values narrow next to the widest, so coarse
+    buckets crowd, and the walls wait in the queue all at once."""
+    rows = []
+    for i in range(n):
+        big = i % 2 == 1 or i % 10 == 4
+        rows.append([0 if j == 0 else 10**6 - rng.randint(0, 9) if big else rng.randint(0, 3)
+                     for j in range(n)])
+    return rows
+
+
+def grid_bits(n, rng):
+    """Attacks a radix heap: values 2^k for random k up to 24, so live keys differ in every bit."""
+    return [[1 << rng.randint(0, 24) for _ in range(n)] for _ in range(n)]
 
 
 GRID_KINDS = {
@@ -58,17 +107,26 @@ GRID_KINDS = {
     "corridor": grid_corridor,
     "random 0..1e6": lambda n, rng: grid_random(n, rng, 10**6),
     "negative": grid_negative,
+    # The hard ones: each attacks a queue or a key path.
+    "INT_MAX spine": grid_spine,
+    "INT_MAX spine, negative": lambda n, rng: grid_spine(n, rng, True),
+    "offered again": grid_offered,
+    "powers of two": grid_bits,
+    "walls of 10^6": grid_walls,
+    "wide negative": lambda n, rng: grid_negative(n, rng, -10**6),
+    "row strip": lambda n, rng: [[rng.randint(0, 9) for _ in range(n * n)]],
+    "column strip": lambda n, rng: [[rng.randint(0, 9)] for _ in range(n * n)],
 }
 
 
 def write_lee(path, rows):
-    n = len(rows)
+    n, m = len(rows), len(rows[0])
     with open(path, "w") as f:
-        f.write(f"{n} {n}\n1 1 {n} {n}\n")
+        f.write(f"{n} {m}\n1 1 {n} {m}\n")
         for row in rows:
             f.write(" ".join(map(str, row)))
             f.write("\n")
-    return n, n
+    return n, m
 
 
 # ---- rayhop inputs ----
@@ -176,11 +234,15 @@ def write_map(path, rows):
 
 
 def bench(launcher, name, program, floors, kinds, write, input_name, output_name, sizes, runs,
-          floor_arg, fixed=(), holds_input=True):
+          fixed=(), holds_input=True):
+    """floors: the command of each floor to compare with; an argument "SIZE" stands for the size
+    of the program's output. fixed: kinds of a shape of their own, run at the first size only.
+    holds_input: the floors hold the whole input, so its size is taken off the memory figure."""
     what = "peak RSS minus the input's size" if holds_input else "peak RSS"
-    print(f"\n{name}: median of {runs} runs; memory is {what}, per cell")
-    print(f"{'kind':<15} {'size':>13} {'time s':>8} {'Mcells/s':>9} {'B/cell':>7} "
-          + " ".join(f"{'floor' + str(k + 1) + ' s':>8} {'ratio':>6}" for k in range(len(floors))))
+    print(f"\n{name}: median of {runs} runs; memory is {what}, per cell, and the whole peak RSS")
+    head = "".join(f" {'floor' + str(k + 1) + ' s':>9} {'ratio':>6}" for k in range(len(floors)))
+    print(f"{'kind':<24} {'size':>13} {'time s':>8} {'Mcells/s':>9} {'B/cell':>7} {'RSS/cell':>8}"
+          + head)
     rng = random.Random(7)
     for kind, make in kinds.items():
         for n in sizes[:1] if kind in fixed else sizes:
@@ -191,22 +253,22 @@ def bench(launcher, name, program, floors, kinds, write, input_name, output_name
                 # weighs on all alike.
                 run_once(launcher, [program], d)
                 out_size = os.path.getsize(os.path.join(d, output_name))
-                ours, theirs = [], [[] for _ in floors]
+                commands = [[str(out_size) if a == "SIZE" else a for a in f] for f in floors]
+                ours, theirs = [], [[] for _ in commands]
                 for _ in range(runs):
                     ours.append(run_once(launcher, [program], d))
-                    for k, floor in enumerate(floors):
-                        args = [floor] + ([str(out_size)] if floor_arg else [])
-                        theirs[k].append(run_once(launcher, args, d))
+                    for f, times in zip(commands, theirs):
+                        times.append(run_once(launcher, f, d))
                 t = statistics.median(r[0] for r in ours)
                 mem = max(r[1] for r in ours)
                 cells = rows_ * cols_
                 per_cell = max(0, mem - (size_in if holds_input else 0)) / cells
                 cols = ""
-                for th in theirs:
-                    tf = statistics.median(r[0] for r in th)
-                    cols += f" {tf:8.3f} {t / tf:6.2f}"
-                print(f"{kind:<15} {f'{rows_}x{cols_}':>13} {t:8.3f} {cells / t / 1e6:9.1f} "
-                      f"{per_cell:7.1f}{cols}", flush=True)
+                for times in theirs:
+                    tf = statistics.median(r[0] for r in times)
+                    cols += f" {tf:9.3f} {t / tf:6.2f}"
+                print(f"{kind:<24} {f'{rows_}x{cols_}':>13} {t:8.3f} {cells / t / 1e6:9.1f} "
+                      f"{per_cell:7.1f} {mem / cells:8.1f}" + cols, flush=True)
 
 
 def main():
@@ -224,16 +286,19 @@ def main():
                           if not a.kinds or k in a.kinds.split(",")}
     if a.program in ("gridcost", "all"):
         sizes = [int(s) for s in (a.sizes or "500,1000,2000").split(",")]
+        # Two floors: the one of old, and one that parses as gridcost does.
+        floor = os.path.abspath(os.path.join(b, "bench", "floor_gridcost"))
         bench(launcher, "gridcost", os.path.abspath(os.path.join(b, "gridcost")),
-              [os.path.abspath(os.path.join(b, "bench", "floor_gridcost"))],
-              pick(GRID_KINDS), write_lee, "lee.in", "lee.out", sizes, a.runs, True)
+              [[floor, "SIZE"], [floor, "SIZE", "blocks"]],
+              pick(GRID_KINDS), write_lee, "lee.in", "lee.out", sizes, a.runs)
     if a.program in ("rayhop", "all"):
         sizes = [int(s) for s in (a.sizes or "1000,2000,5000").split(",")]
         # Two floors: reading into a byte map as a plain program would, and mapping the file
         # and packing it into bits, the least any search over bitboards can take.
-        floors = [os.path.abspath(os.path.join(b, "bench", f)) for f in ("floor_rayhop", "floor_rayhop_bits")]
+        floors = [[os.path.abspath(os.path.join(b, "bench", f))]
+                  for f in ("floor_rayhop", "floor_rayhop_bits")]
         bench(launcher, "rayhop", os.path.abspath(a.rayhop or os.path.join(b, "rayhop")), floors,
-              pick(MAP_KINDS), write_map, "asteroid07.in", "asteroid.out", sizes, a.runs, False,
+              pick(MAP_KINDS), write_map, "asteroid07.in", "asteroid.out", sizes, a.runs,
               FIXED_SHAPE, holds_input=False)
 
 

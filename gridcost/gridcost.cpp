@@ -3,12 +3,29 @@
 // A path moves up, right, down or left; its cost is the sum of the values of its cells, both
 // ends included. Negative values are fine unless two neighbours add up to less than zero: then
 // a step to and fro lowers a cost without end, and the input is refused.
-// Cost: O(cells) with a bucket queue when neighbouring values are small; with coarse buckets
-// otherwise, O(cells) for most inputs and O(cells log cells) at worst.
-// Memory: 8 bytes a cell plus the cells waiting in the queue.
-// Bad input: one diagnostic on standard error, exit status 1, "lee.out" left empty.
+// Cost: O(cells) with a bucket queue when values are small; with wide values spread evenly,
+// coarse buckets, O(cells) for most inputs and O(cells log cells) at worst; with a few huge
+// values among small ones, a radix heap, O(cells x hex digits of the spread of live keys).
+// Memory: 8 bytes a cell plus the cells waiting in the queue, and a block of input and one of
+// output (1 MiB each) whatever the file's size.
+// Bad input, a lack of memory or a failed write: one diagnostic on standard error, exit status
+// 1, "lee.out" left empty.
+// Tested by tests/: case tables, random grids against a simple model, a malformed-input sweep.
 
+// Files are plain descriptors: a read returns what a pipe holds so far (a stream would wait to
+// fill its buffer), and a failed write keeps its errno.
+#ifdef _WIN32
+#include <io.h>  // _open, _read, _write, _chsize: the C runtime's descriptors
+
+#include <filesystem>
+#else
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -20,89 +37,169 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <new>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+// Text files end their lines in CR LF on Windows; input accepts both everywhere.
+const char Eol[] = "\r\n";
+int OpenFile(const char* name, int flags) { return _open(name, flags | _O_BINARY, 0666); }
+long ReadFile(int fd, char* to, std::size_t k) { return _read(fd, to, unsigned(k)); }
+long WriteFile(int fd, const char* from, std::size_t k) { return _write(fd, from, unsigned(k)); }
+void Empty(int fd) { (void)_chsize(fd, 0); }
+// The C runtime's stat gives no file numbers on Windows; the library compares the files.
+bool SameFile(const char* a, const char* b) {
+  std::error_code e;
+  return std::filesystem::equivalent(a, b, e);
+}
+int CloseFile(int fd) { return _close(fd); }
+// The C runtime gives a process without standard handles descriptors that fail quietly, so a
+// file opened later never takes their place: nothing to guard.
+int GuardStandard() { return 0; }
+#else
+const char Eol[] = "\n";
+int OpenFile(const char* name, int flags) { return open(name, flags | O_CLOEXEC, 0666); }
+long ReadFile(int fd, char* to, std::size_t k) { return long(read(fd, to, k)); }
+long WriteFile(int fd, const char* from, std::size_t k) { return long(write(fd, from, k)); }
+void Empty(int fd) { (void)!ftruncate(fd, 0); }
+// One device and file number, through any links; no allocation, so it holds under any limit.
+bool SameFile(const char* a, const char* b) {
+  struct stat x, y;
+  return stat(a, &x) == 0 && stat(b, &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+}
+int CloseFile(int fd) { return close(fd); }
+// A closed descriptor 0, 1 or 2 would be taken by the next file opened, and a diagnostic would
+// land in it: the null device takes it first.
+int GuardStandard() {
+  for (int fd = 0; fd < 3; ++fd)
+    if (fcntl(fd, F_GETFD) < 0 && open("/dev/null", O_RDWR) < 0) return -1;
+  return 0;
+}
+#endif
+
 // ---- State ----
 
-// Opens a stream and keeps errno, so that a failure can be told with its reason.
-template <class Stream>
-Stream Open(const char* name, std::ios::openmode mode, int& err) {
-  errno = 0;
-  Stream s(name, mode);
-  err = errno;
-  return s;
+int guard = GuardStandard();  // first of all, before any file is opened
+int inErr, outErr;            // errno left by opening fin and fout
+
+// Opens "lee.in"; -1 and inErr when it cannot.
+int OpenIn() {
+  int fd = OpenFile("lee.in", O_RDONLY);
+  inErr = errno;
+  return fd;
 }
 
-int inErr, outErr;  // errno left by opening fin and fout
-// Opened in this order before main runs, so "lee.out" exists, empty, from the start of a run.
-std::ifstream fin = Open<std::ifstream>("lee.in", std::ios::binary, inErr);
-std::ofstream fout = Open<std::ofstream>("lee.out", std::ios::binary | std::ios::trunc, outErr);
+// lee.out must not be lee.in under another name (a link): emptying it would destroy the input.
+bool Same() { return SameFile("lee.in", "lee.out"); }
 
-// Grids of a few megabytes or more are read and written all over by the wave: 2 MB pages,
-// where the system offers them, save most address translation misses (about a tenth of the
-// run time on a 2000 x 2000 grid).
-template <class T>
-struct Pages {
-  using value_type = T;
-  Pages() = default;
-  template <class U>
-  Pages(const Pages<U>&) {}
-  T* allocate(std::size_t k) {
-    std::size_t bytes = k * sizeof(T);
-    void* p = nullptr;
-#ifdef MADV_HUGEPAGE
-    constexpr std::size_t Huge = 2 << 20;
-    if (bytes >= 4 * Huge) {
-      bytes = (bytes + Huge - 1) / Huge * Huge;
-      if ((p = std::aligned_alloc(Huge, bytes))) madvise(p, bytes, MADV_HUGEPAGE);
-    } else
-#endif
-      p = std::malloc(bytes);
-    if (!p) throw std::bad_alloc();
-    return static_cast<T*>(p);
-  }
-  void deallocate(T* p, std::size_t) { std::free(p); }
-  friend bool operator==(const Pages&, const Pages&) { return true; }
-};
-using Grid = std::vector<int, Pages<int>>;
+// Creates or empties "lee.out", unless it is the input; -1 and outErr when it cannot.
+int OpenOut(bool same) {
+  if (same) return -1;
+  int fd = OpenFile("lee.out", O_WRONLY | O_CREAT | O_TRUNC);
+  outErr = errno;
+  return fd;
+}
+
+// Opened in this order before main runs, so "lee.out" exists, empty, from the start of a run.
+int fin = OpenIn();
+bool same = Same();
+int fout = OpenOut(same);
 
 // The grids are flat. Row i starts at index 1 + i * W; the index before each row, and the one
 // after the last row, is a pad that no step can enter, so left and right steps need no test.
-Grid c;  // best cost of each cell found so far, Inf until one below Inf is found
-Grid L;  // value of each cell; entering a cell costs its value
+int* c;          // best cost of each cell found so far, Inf until one below Inf is found
+int* L;          // value of each cell; entering a cell costs its value
+std::size_t T;   // cells of c, pads included: n x (m + 1) + 1, once L holds them all
+std::size_t LN;  // cells of L so far: it grows as the file backs them
 
 const int Inf = 0x3f3f3f3f;  // the cost of a cell no path reaches below it
 int n, m;                    // rows, columns
 int ip, jp;                  // start cell, 0-based once read
 int is, js;                  // target cell, 0-based once read
 unsigned W;                  // row stride, m + 1
-long long Lo, Hi;            // smallest and largest value
+bool flip;         // the file's one column is kept as a row: n and m, ip and jp, is and js swapped
+long long Lo, Hi;  // smallest and largest value
 
 unsigned Id(int i, int j) { return 1 + unsigned(i) * W + unsigned(j); }
 
+// Big grids are read and written all over by the wave: 2 MB pages, where the system offers
+// them, save most address translation misses (about a tenth of the run time at 2000 x 2000).
+// Grows a grid to k cells, keeping its contents (realloc moves big blocks by remapping them,
+// not by copying); null when the memory is not there.
+int* Resize(int* g, std::size_t k) {
+  if (k > SIZE_MAX / sizeof(int)) return nullptr;  // 32-bit size_t
+  void* q = std::realloc(g, k * sizeof(int));
+#ifdef MADV_HUGEPAGE
+  // The whole mapping, to its page ends: one set of flags keeps it one region, which the next
+  // realloc can still move by remapping.
+  constexpr std::uintptr_t Page = 4096;
+  if (q && k * sizeof(int) >= 8 << 20) {
+    std::uintptr_t a = std::uintptr_t(q) & ~(Page - 1);
+    std::uintptr_t b = (std::uintptr_t(q) + k * sizeof(int) + Page - 1) & ~(Page - 1);
+    madvise((void*)a, b - a, MADV_HUGEPAGE);
+  }
+#endif
+  return static_cast<int*>(q);
+}
+
 // ---- Reader ----
 
-std::string text;  // the whole of "lee.in", then a NUL
-const char* p;     // reading position in text
-const char* end;   // end of the file's bytes in text
-const char* tok;   // start of the token last scanned, for diagnostics
+// The input is read in blocks: memory stays the same whatever the file's size, and nothing
+// after the block holding the last value is read. A token may span two blocks: its start is
+// moved to the front of buf before the next block is read.
+constexpr std::size_t Block = 1 << 20;
+// Block bytes, then a NUL (not part of the file) that stops scans, and room that eight-byte
+// loads may read. Static: with no allocation before the header, a lack of memory is always
+// told for a grid of a size.
+char buf[Block + 64];
+const char* p;                // reading position in buf
+const char* lim;              // tokens before lim are whole: a space ends them, or the file does
+const char* end;              // end of the bytes read into buf
+bool atEnd;                   // the file has no more bytes
+std::uint64_t got;            // bytes read from the file so far
+long long line0 = 1;          // line of buf[0]
+long long col0;               // bytes of that line before buf[0]
+long long dropped;            // zeros taken out of the very long token at buf[0]
+const char* tok;              // start of the token last scanned, for diagnostics
+long long headLine, headCol;  // position of the header, for a grid that does not fit
 
-// Prints "gridcost: lee.in:LINE:COLUMN: msg" (no position when at is null) and exits with 1.
-[[noreturn]] void Fail(const char* at, const std::string& msg, const char* file = "lee.in") {
-  if (at) {
-    const char* s = text.data();
-    long line = 1 + std::count(s, at, '\n');
-    const char* bol = at;
-    while (bol > s && bol[-1] != '\n') --bol;
-    std::fprintf(stderr, "gridcost: %s:%ld:%ld: %s\n", file, line, long(at - bol) + 1, msg.c_str());
-  } else {
-    std::fprintf(stderr, "gridcost: %s: %s\n", file, msg.c_str());
-  }
+// Line and column (1-based) of at, a position in buf. Cost: a pass over buf, only on failure.
+std::pair<long long, long long> Where(const char* at) {
+  long long line = line0 + std::count(static_cast<const char*>(buf), at, '\n');
+  const char* bol = at;
+  while (bol > buf && bol[-1] != '\n') --bol;
+  long long col = at - bol + 1;
+  if (bol == buf) col += col0 + (at > buf ? dropped : 0);
+  return {line, col};
+}
+
+// Prints "gridcost: FILE:LINE:COLUMN: msg" (no position when line is 0), empties lee.out and
+// exits with 1. Formats into a fixed array: it may be called when memory has run out.
+[[noreturn]] void FailAt(long long line, long long col, const char* msg, const char* file) {
+  if (fout >= 0) Empty(fout);
+  if (line)
+    std::fprintf(stderr, "gridcost: %s:%lld:%lld: %s\n", file, line, col, msg);
+  else
+    std::fprintf(stderr, "gridcost: %s: %s\n", file, msg);
   std::exit(1);
+}
+
+[[noreturn]] void Fail(const char* at, const std::string& msg, const char* file = "lee.in") {
+  auto [line, col] = at ? Where(at) : std::pair<long long, long long>(0, 0);
+  FailAt(line, col, msg.c_str(), file);
+}
+
+// "N x M cells do not fit in memory", at the header: for every allocation that fails.
+[[noreturn, gnu::cold, gnu::noinline]] void NoRoom() {
+  char msg[80] = "the input does not fit in memory";  // before the header is read
+  if (m)
+    std::snprintf(msg, sizeof msg, "%d x %d cells do not fit in memory", flip ? m : n,
+                  flip ? n : m);
+  FailAt(headLine, headCol, msg, "lee.in");
 }
 
 // Space, tab, line feed, vertical tab, form feed, carriage return.
@@ -128,15 +225,62 @@ std::string Quote() {
 
 enum Got { Number, End, NotNumber, TooBig };
 
-// Scans the next whitespace-separated token as [+-]digits into v. text ends in a NUL that is
-// not part of the file: it stops the loops below. Cost: one pass over the token.
-Got Scan(int& v) {
-  const char* q = p;
-  while (Space(*q)) ++q;
-  tok = q;
-  if (q == end) return End;
-  bool neg = *q == '-';
-  q += *q == '-' || *q == '+';
+// A token that fills the whole block: sign and zeros so far lose the zeros past its first 32
+// bytes (its value stays); anything else is judged now, as no int is that long.
+Got Squeeze() {
+  const char* s = buf + (*buf == '-' || *buf == '+');
+  while (s < end && *s == '0') ++s;
+  if (s == end) {
+    dropped += end - (buf + 32);
+    end = buf + 32;
+    return Number;
+  }
+  while (s < end && unsigned(*s - '0') < 10) ++s;
+  return s == end ? TooBig : NotNumber;
+}
+
+// Moves the unfinished token at p to the front of buf and reads on until a space ends it or the
+// file ends; keeps the position of buf[0]. Returns how a token too long for buf was judged.
+// Cost: one read a block, and a look back over the new bytes for the last space.
+Got Refill() {
+  if (p > buf) {
+    const long long lines = std::count(static_cast<const char*>(buf), p, '\n');
+    const char* nl = p;  // after the last line end, looked for only when there is one
+    while (lines && nl[-1] != '\n') --nl;
+    line0 += lines;
+    col0 = lines ? p - nl : col0 + (p - buf) + dropped;
+    dropped = 0;
+    std::memmove(buf, p, end - p);
+    end -= p - buf;
+    p = buf;
+  }
+  for (;;) {
+    if (end == buf + Block)
+      if (Got g = Squeeze(); g != Number) return g;
+    long k = ReadFile(fin, const_cast<char*>(end), buf + Block - end);
+    if (k < 0 && errno == EINTR) continue;
+    if (k < 0) Fail(nullptr, std::strerror(errno));
+    buf[end - buf + k] = '\0';
+    if (k == 0) {
+      atEnd = true;
+      lim = end;
+      return Number;
+    }
+    got += std::uint64_t(k);
+    const char* from = end;
+    end += k;
+    const char* s = end;
+    while (s > from && !Space(s[-1])) --s;
+    if (s > from) {
+      lim = s;
+      return Number;
+    }
+  }
+}
+
+// The digits at q, after a sign neg, into v: numbers of any length, and tokens that are not
+// numbers. Cost: one pass over the token.
+Got ScanLong(const char* q, bool neg, int& v) {
   const char* digits = q;
   std::uint64_t x = 0;
   for (; unsigned(*q - '0') < 10; ++q) x = x * 10 + unsigned(*q - '0');
@@ -158,6 +302,51 @@ Got Scan(int& v) {
   return Number;
 }
 
+// Scans the next whitespace-separated token as [+-]digits into v. Numbers of 1 to 7 digits are
+// read eight bytes at a time (buf has room past its end): a mask finds the first byte that is
+// not a digit, three multiplications add the digits up. At 2000 x 2000 of 0..10^6 the reading
+// loop took about 12 ns a value this way, 16 digit by digit (perf).
+Got Scan(int& v) {
+  const char* q = p;
+  for (;;) {
+    while (Space(*q)) ++q;
+    if (q < lim || atEnd) break;
+    p = q;
+    if (Got g = Refill(); g != Number) {
+      tok = buf;
+      return g;
+    }
+    q = p;
+  }
+  tok = q;
+  if (q == end) return End;
+  const bool neg = *q == '-';
+  q += *q == '-' || *q == '+';
+  if (unsigned(*q - '0') < 10 && Space(q[1])) {  // one digit, the commonest value
+    p = q + 1;
+    v = neg ? '0' - *q : *q - '0';
+    return Number;
+  }
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint64_t w;
+    std::memcpy(&w, q, 8);
+    w ^= 0x3030303030303030;  // digits become 0..9
+    const std::uint64_t other =
+        (((w & 0x7f7f7f7f7f7f7f7f) + 0x7676767676767676) | w) & 0x8080808080808080;
+    const int len = std::countr_zero(other) / 8;  // digits before the first other byte
+    if (len > 0 && len < 8 && (Space(q[len]) || q + len == end)) {
+      w <<= 64 - 8 * len;  // the last digit in the top byte: zeros lead
+      w = (w * 10 + (w >> 8)) & 0x00ff00ff00ff00ff;
+      w = (w * 100 + (w >> 16)) & 0x0000ffff0000ffff;
+      w = (w * 10000 + (w >> 32)) & 0xffffffff;
+      p = q + len;
+      v = neg ? -int(w) : int(w);
+      return Number;
+    }
+  }
+  return ScanLong(q, neg, v);
+}
+
 // Reports a failed scan of the item called what.
 [[noreturn, gnu::cold, gnu::noinline]] void Bad(Got got, const std::string& what) {
   if (got == End) Fail(tok, what + ": expected an integer, found the end of the file");
@@ -166,13 +355,13 @@ Got Scan(int& v) {
 }
 
 // Reads an integer in lo..hi for the item called what.
-int Need(const std::string& what, int lo, int hi) {
+int Need(const char* what, int lo, int hi) {
   int v = 0;
   if (Got got = Scan(v); got != Number) Bad(got, what);
   if (v < lo || v > hi) {
     std::string range =
         hi == INT_MAX ? "a positive integer" : std::to_string(lo) + ".." + std::to_string(hi);
-    Fail(tok, what + ": expected " + range + ", found " + Quote());
+    Fail(tok, std::string(what) + ": expected " + range + ", found " + Quote());
   }
   return v;
 }
@@ -180,7 +369,8 @@ int Need(const std::string& what, int lo, int hi) {
 // "(row, column)" of cell k, 1-based as in the file.
 std::string CellName(unsigned k) {
   char s[32];
-  std::snprintf(s, sizeof s, "(%u, %u)", (k - 1) / W + 1, (k - 1) % W + 1);
+  const unsigned i = (k - 1) / W + 1, j = (k - 1) % W + 1;
+  std::snprintf(s, sizeof s, "(%u, %u)", flip ? j : i, flip ? i : j);
   return s;
 }
 
@@ -195,59 +385,49 @@ void Pair(unsigned a, unsigned b) {
   if ((long long)L[a] + L[b] < 0) BadPair(a, b);
 }
 
-// Reads all of fin into text; a read error is told with its reason.
-void Slurp() {
-  fin.seekg(0, std::ios::end);
-  std::streamoff size = fin.tellg();
-  fin.seekg(0);
-  if (!fin || size < 0 || size >= (1LL << 40)) {  // not a plain file: grow as it comes
-    fin.clear();
-    size = 1 << 16;
-  }
-  text.resize(size + 1);
-  std::size_t got = 0;
-  try {
-    for (;;) {
-      got += fin.rdbuf()->sgetn(&text[got], text.size() - got);
-      if (got < text.size()) break;
-      text.resize(2 * text.size());
-    }
-  } catch (const std::exception&) {
-    Fail(nullptr, errno ? std::strerror(errno) : "read error");
-  }
-  text.resize(got);
-  text.push_back('\0');  // a sentinel for Scan
-  end = text.data() + got;
+std::uint64_t base;   // bytes of the file before the first cell value
+std::uint64_t total;  // cells the header claims, pads included: T once they are read
+
+// Grows L to hold index k, doubling, but never to more cells than the bytes read so far can
+// back: a value needs a byte and a space. So a claim the file does not back is refused at its
+// missing cell, without being allocated, even when the file's size is not known (a pipe).
+[[gnu::noinline]] void GrowL(unsigned k) {
+  const std::uint64_t backed = (got - base + 1) / 2;  // cells
+  const std::uint64_t room = backed + backed / unsigned(m) + 2;
+  const std::uint64_t want = std::max<std::uint64_t>(
+      k + 1, std::min<std::uint64_t>(std::max<std::uint64_t>(2 * LN, 1 << 12), room));
+  const std::uint64_t size = std::min<std::uint64_t>(want, total);
+  // Indices are 32-bit; a row end steps two, so two below the top no index wraps unseen.
+  int* g = size > UINT_MAX - 2 ? nullptr : Resize(L, std::size_t(size));
+  if (!g) NoRoom();
+  std::memset(g + LN, 0, (std::size_t(size) - LN) * sizeof(int));  // pads hold 0
+  L = g;
+  LN = std::size_t(size);
 }
 
-// Reads n, m, the start and target cells and the values; sizes c.
+// Reads n, m, the start and target cells and the values; sizes c. Stops at the last value.
 void ReadData() {
-  if (!fin.is_open()) Fail(nullptr, std::strerror(inErr));
-  Slurp();
-  p = text.data();
+  if (fin < 0) Fail(nullptr, std::strerror(inErr));
+  p = lim = end = buf;
+  *buf = '\0';
   n = Need("number of rows", 1, INT_MAX);
-  const char* header = tok;
+  std::tie(headLine, headCol) = Where(tok);
   m = Need("number of columns", 1, INT_MAX);
   ip = Need("start row", 1, n) - 1;
   jp = Need("start column", 1, m) - 1;
   is = Need("target row", 1, n) - 1;
   js = Need("target column", 1, m) - 1;
-
-  // Each value needs a byte and a space before it, so a file too short for its claim ends
-  // within its first `room` cells: L is then sized to that, never to the claim, and the read
-  // below stops at the missing cell.
-  std::uint64_t room = std::uint64_t(end - p) / 2;
-  std::uint64_t total = std::uint64_t(n) * (std::uint64_t(m) + 1) + 1;
-  std::string claim = std::to_string(n) + " x " + std::to_string(m) + " cells";
-  const std::uint64_t w = std::uint64_t(m) + 1;
-  std::uint64_t size = std::min(total, 1 + room / unsigned(m) * w + room % unsigned(m) + 1);
-  if (size > UINT_MAX) Fail(header, claim + " do not fit in memory");  // indices are 32-bit
-  W = unsigned(m) + 1;
-  try {
-    L.assign(size, 0);
-  } catch (const std::bad_alloc&) {
-    Fail(header, claim + " do not fit in memory");
+  // A grid one column wide is kept as one row: the pad each row needs would double its memory.
+  // Only the names of cells and the line ends of the writer tell the two apart.
+  if (m == 1 && n > 1) {
+    flip = true;
+    std::swap(n, m);
+    std::swap(ip, jp);
+    std::swap(is, js);
   }
+  W = unsigned(m) + 1;
+  total = std::uint64_t(n) * (std::uint64_t(m) + 1) + 1;
+  base = got - std::uint64_t(end - p);
 
   Lo = INT_MAX;
   Hi = INT_MIN;
@@ -256,21 +436,23 @@ void ReadData() {
       unsigned k = Id(i, j);
       int v = 0;
       if (Got got = Scan(v); got != Number) Bad(got, "cell " + CellName(k));
+      if (k >= LN) GrowL(k);
       L[k] = v;
       Lo = std::min<long long>(Lo, v);
       Hi = std::max<long long>(Hi, v);
-      if (j > 0) Pair(k - 1, k);
-      if (i > 0) Pair(k - W, k);
+      if (Lo < 0) {  // a pair below zero needs a negative value
+        if (j > 0) Pair(k - 1, k);
+        if (i > 0) Pair(k - W, k);
+      }
     }
   }
-  std::string().swap(text);  // the rest of the file is not read
+  if (LN < total) GrowL(unsigned(total - 1));  // the pad after the last row
+  T = LN;
+  // The rest of the file is not read.
 
-  try {
-    c.assign(total, Inf);
-  } catch (const std::bad_alloc&) {
-    Fail(nullptr, claim + " do not fit in memory");
-  }
-  for (std::uint64_t k = 0; k < total; k += W) c[k] = INT_MIN;  // pads: no sum is below it
+  if (!(c = Resize(nullptr, T))) NoRoom();
+  std::fill(c, c + T, Inf);
+  for (std::size_t k = 0; k < T; k += W) c[k] = INT_MIN;  // pads: no sum is below it
 }
 
 // ---- Wave ----
@@ -305,7 +487,6 @@ inline void Offer(unsigned v, Sum t, Push& push) {
 // such a cell is stepped over and the two-step sums are offered beyond it.
 template <bool Doubled, class Sum, class Push>
 inline void Relax(unsigned u, Push& push) {
-  const unsigned T = unsigned(c.size());
   const Sum cu = c[u];
   auto step = [&](unsigned v) {
     Sum t = cu + L[v];
@@ -317,11 +498,16 @@ inline void Relax(unsigned u, Push& push) {
         if (w < T) Offer<Doubled, Sum>(w, t + L[w], push);
     }
   };
-  if (u - W < T) step(u - W);  // not above the first row
+  if (u >= W) step(u - W);     // not above the first row
   step(u + 1);                 // a pad ends each row, so right and left need no test
-  if (u + W < T) step(u + W);  // not below the last row
+  if (u < T - W) step(u + W);  // not below the last row
   step(u - 1);
 }
+
+// Waves: the cells of one key are relaxed a wave at a time, those queued before the wave began
+// first, while the cells they lower to the same key gather for the next wave. Their order does
+// not matter (one key), and the queue then holds about two waves of a zero-cost region rather
+// than a stack that grows towards all of it (some 8 MB on 2000 x 2000 zeros).
 
 // The first non-empty bucket at or after k in a ring whose buckets have a bit each in full (one
 // must be non-empty): the rest of k's word, then whole words.
@@ -341,6 +527,7 @@ std::uint64_t NextFull(const std::uint64_t* full, std::uint64_t k) {
 template <bool Doubled, unsigned Ring>
 void Buckets(unsigned s) {
   std::vector<std::vector<unsigned>> q(Ring);
+  std::vector<unsigned> work;          // the wave of key k being relaxed
   std::uint64_t full[Ring / 64] = {};  // bit b % 64 of word b / 64: q[b] is not empty
   std::size_t live = 0;
   auto push = [&](unsigned v, std::uint64_t key) {
@@ -352,20 +539,20 @@ void Buckets(unsigned s) {
   for (std::uint64_t k = 0; live; ++k) {
     k = NextFull<Ring>(full, k);
     std::vector<unsigned>& b = q[k % Ring];
-    while (!b.empty()) {
-      unsigned u = b.back();
-      b.pop_back();
-      --live;
-      if (Doubled && Key<Doubled>(u) != k) continue;  // u was lowered since
-      Relax<Doubled, int>(u, push);
+    while (!b.empty()) {  // the cells of key k, a wave at a time: see Waves
+      work.swap(b);
+      live -= work.size();
+      for (unsigned u : work)
+        if (!Doubled || Key<Doubled>(u) == k) Relax<Doubled, int>(u, push);  // else lowered since
+      work.clear();
     }
     full[k % Ring / 64] &= ~(1ull << (k % 64));
   }
 }
 
-// Coarse buckets for wide steps: a ring of 4096 buckets, each 2^shift keys wide, so that live
-// keys never wrap onto each other. The current bucket is kept as a binary heap, the others as
-// plain lists; an entry holds its key less its bucket's base (below 2^32) and its cell.
+// Coarse buckets for wide values spread evenly: a ring of 4096 buckets, each 2^shift keys wide,
+// so that live keys never wrap onto each other. The current bucket is kept as a binary heap, the
+// others as plain lists; an entry holds its key less its bucket's base (below 2^32) and its cell.
 // Cost: O(cells) when the cells of a bucket are few, O(cells log cells) at worst.
 template <bool Doubled>
 void Coarse(unsigned s, int shift) {
@@ -399,23 +586,90 @@ void Coarse(unsigned s, int shift) {
   }
 }
 
-// Spreads least costs from the start (i0, j0) over the whole of cost. A cell is queued again
+// A radix heap on 4-bit digits, for wide values: keys only rise, so an entry waits in the
+// bucket named by the highest digit in which its key differs from the last key taken (its
+// level) and its own digit there. The lowest level's lowest digit holds the least keys; it is
+// emptied into lower levels around its least key, so an entry moves at most once a level: 16
+// times for 64-bit keys, 5 for a spread of 10^6, however large the largest value (one INT_MAX
+// cell no longer makes every bucket wide). An entry holds its cell and the cost it was offered:
+// that gives its key, and a cell lowered since is skipped when taken.
+// Cost: O(cells x digits of the spread of live keys).
+template <bool Doubled>
+void Radix(unsigned s) {
+  struct Entry {
+    int t;       // the cost offered
+    unsigned v;  // the cell
+  };
+  constexpr int Bits = 4, Digits = 1 << Bits, Levels = 64 / Bits;
+  std::vector<Entry> now, work;           // keys equal to last; the wave of them being relaxed
+  std::vector<Entry> q[Levels * Digits];  // q[level * Digits + digit]
+  unsigned used = 0;                      // bit l: some bucket of level l is not empty
+  unsigned full[Levels] = {};             // bit d of full[l]: q[l * Digits + d] is not empty
+  std::uint64_t last = 0;
+  auto put = [&](Entry e, std::uint64_t key) {
+    if (key == last) return now.push_back(e);
+    const int l = (std::bit_width(key ^ last) - 1) / Bits;
+    const int d = int(key >> (l * Bits)) & (Digits - 1);
+    q[l * Digits + d].push_back(e);
+    used |= 1u << l;
+    full[l] |= 1u << d;
+  };
+  auto push = [&](unsigned v, std::uint64_t key) { put({c[v], v}, key); };
+  push(s, 0);
+  for (;;) {
+    while (!now.empty()) {  // a wave at a time: see Waves
+      work.swap(now);
+      for (Entry e : work)
+        if (c[e.v] == e.t) Relax<Doubled, long long>(e.v, push);
+      work.clear();
+    }
+    if (!used) return;
+    const int l = std::countr_zero(used);
+    const int d = std::countr_zero(full[l]);
+    if ((full[l] &= full[l] - 1) == 0) used &= used - 1;
+    std::vector<Entry>& b = q[l * Digits + d];
+    if (l == 0) {  // one key: all of it is taken next
+      last = (last & ~std::uint64_t(Digits - 1)) | unsigned(d);
+      now.swap(b);
+      continue;
+    }
+    std::uint64_t low = UINT64_MAX;
+    for (Entry e : b) low = std::min(low, KeyOf<Doubled>(e.v, e.t));
+    last = low;
+    for (Entry e : b) put(e, KeyOf<Doubled>(e.v, e.t));
+    b.clear();
+  }
+}
+
+// Spreads least costs from the start (i0, j0) over the whole of c. A cell is queued again
 // only when its cost strictly drops.
-void Lee(int i0, int j0, Grid& cost) {
+void Lee(int i0, int j0) {
   const unsigned s = Id(i0, j0);
-  cost[s] = L[s];
+  c[s] = L[s];
   K0 = L[s];
   // The largest rise of a key in one relaxation: a value, or two pair sums with a step over.
   const long long rise = std::max(0LL, Lo < 0 ? 4 * Hi : Hi);
+  if (rise < 4096) {
+    if (Lo >= 0)
+      rise < 64 ? Buckets<false, 64>(s) : Buckets<false, 4096>(s);
+    else
+      rise < 64 ? Buckets<true, 64>(s) : Buckets<true, 4096>(s);
+    return;
+  }
+  // Wide values: coarse buckets 2^shift keys wide, unless many values are narrower than a
+  // bucket: cheap regions of those would crowd into few buckets, whose heaps would do all the
+  // work (one huge value among small ones, or small ones beside walls of big ones). Those take
+  // the radix heap, which the largest value does not slow. One pass over L counts them.
   const int shift = std::bit_width(std::uint64_t(rise) / 4095);  // rise < 4095 << shift
+  std::uint64_t narrow = 0;  // cells whose value's size is below 2^shift
+  for (int i = 0; i < n; ++i)
+    for (unsigned k = Id(i, 0), e = k + unsigned(m); k < e; ++k)
+      narrow += std::uint64_t(std::abs(std::int64_t(L[k]))) >> shift == 0;
+  const bool even = narrow < std::uint64_t(n) * unsigned(m) / 16;
   if (Lo >= 0)
-    rise < 64     ? Buckets<false, 64>(s)
-    : rise < 4096 ? Buckets<false, 4096>(s)
-                  : Coarse<false>(s, shift);
+    even ? Coarse<false>(s, shift) : Radix<false>(s);
   else
-    rise < 64     ? Buckets<true, 64>(s)
-    : rise < 4096 ? Buckets<true, 4096>(s)
-                  : Coarse<true>(s, shift);
+    even ? Coarse<true>(s, shift) : Radix<true>(s);
 }
 
 // ---- Writer ----
@@ -426,6 +680,24 @@ int Shown(unsigned k) { return k == Id(ip, jp) || c[k] < Inf ? c[k] : Inf; }
 // Writes x right-aligned in 3 columns, in full when it is wider; returns the end. Copies 12
 // bytes to q whatever the width (one fixed-size move), so q needs that room.
 char* Put(char* q, int x) {
+  // Costs of 0..9999 (most, on grids of small values) are one copy of 4 bytes from a table:
+  // "%3d" and a spare byte below 1000, "%4d" from there. At 2000 x 2000 of 0..9 the writer
+  // went from 16 % of the run to 8 % (perf).
+  static constexpr auto small = [] {
+    std::array<char, 40000> a{};
+    for (int k = 0; k < 10000; ++k) {
+      char* t = &a[4 * k];
+      const int w = k < 1000 ? 3 : 4;
+      for (int d = 0; d < 4; ++d) t[d] = ' ';
+      for (int d = w - 1, v = k; d >= 0; --d, v /= 10)
+        t[d] = v || d == w - 1 ? char('0' + v % 10) : ' ';
+    }
+    return a;
+  }();
+  if (unsigned(x) < 10000) {
+    std::memcpy(q, &small[4 * x], 4);
+    return q + (x < 1000 ? 3 : 4);
+  }
   static constexpr auto pairs = [] {  // "00" to "99"
     std::array<char, 200> a{};
     for (int k = 0; k < 100; ++k) a[2 * k] = char('0' + k / 10), a[2 * k + 1] = char('0' + k % 10);
@@ -445,21 +717,29 @@ char* Put(char* q, int x) {
   return q + (t + 12 - d);
 }
 
+// Writes bytes from..to to lee.out; a failure is told with its reason, and lee.out emptied.
+void Flush(const char* from, const char* to) {
+  while (from < to) {
+    long k = WriteFile(fout, from, std::size_t(to - from));
+    if (k < 0 && errno == EINTR) continue;
+    if (k <= 0) Fail(nullptr, k < 0 ? std::strerror(errno) : "write error", "lee.out");
+    from += k;
+  }
+}
+
 // Writes the target's cost, then a token per cell: " []" for a value of 1, " oo" for Inf, else
 // the cost right-aligned in 3 columns. Formatted in blocks; Cost: one pass.
 void WriteSol() {
-  std::vector<char> out(1 << 20);
-  char* q = out.data();
-  char* const high = out.data() + out.size() - 32;
-  auto flush = [&] {
-    fout.write(out.data(), q - out.data());
-    q = out.data();
-  };
+  constexpr std::size_t Out = 1 << 20;
+  char* const out = static_cast<char*>(std::malloc(Out));
+  if (!out) NoRoom();
+  char* q = out;
+  char* const high = out + Out - 32;
   q = std::to_chars(q, high, Shown(Id(is, js))).ptr;
-  *q++ = '\n';
+  q = std::copy_n(Eol, sizeof Eol - 1, q);
   for (int i = 0; i < n; ++i) {
     for (unsigned k = Id(i, 0), e = k + unsigned(m); k < e; ++k) {
-      if (q > high) flush();
+      if (q > high) Flush(out, q), q = out;
       int x = Shown(k);
       if (L[k] == 1) {
         std::memcpy(q, " []", 3), q += 3;
@@ -468,20 +748,32 @@ void WriteSol() {
       } else {
         q = Put(q, x);
       }
+      if (flip) q = std::copy_n(Eol, sizeof Eol - 1, q);  // each cell is a row of the file
     }
-    *q++ = '\n';
+    if (!flip) q = std::copy_n(Eol, sizeof Eol - 1, q);
   }
-  flush();
+  Flush(out, q);
+  std::free(out);
 }
 
 int main() {
-  if (!fout.is_open()) Fail(nullptr, std::strerror(outErr), "lee.out");
-  ReadData();
-  Lee(ip, jp, c);
-  WriteSol();
-  fin.close();
-  errno = 0;
-  fout.close();
-  if (!fout) Fail(nullptr, errno ? std::strerror(errno) : "write error", "lee.out");
+#ifdef SIGXFSZ
+  std::signal(SIGXFSZ, SIG_IGN);  // past a file-size limit a write then fails with its reason
+#endif
+  if (same) Fail(nullptr, "is the same file as lee.in", "lee.out");
+  if (fout < 0) Fail(nullptr, std::strerror(outErr), "lee.out");
+  try {  // the queue's buckets, and any string of a message, may find no memory
+    ReadData();
+    Lee(ip, jp);
+    WriteSol();
+  } catch (const std::bad_alloc&) {
+    NoRoom();
+  }
+  CloseFile(fin);
+  if (CloseFile(fout) != 0) {  // a late write error: lee.out is emptied again by name
+    const int e = errno;
+    fout = OpenFile("lee.out", O_WRONLY | O_TRUNC);
+    Fail(nullptr, std::strerror(e), "lee.out");
+  }
   return 0;
 }

@@ -28,25 +28,51 @@ def values(rng, kind, n, m):
         return [[rng.randint(0, 9) for _ in range(m)] for _ in range(n)]
     if kind == "0..1000":
         return [[rng.randint(0, 1000) for _ in range(m)] for _ in range(n)]
+    if kind == "wide":  # values spread evenly over a wide range
+        hi = rng.choice([10**4, 10**6, 10**9])
+        return [[rng.randint(hi // 2, hi) for _ in range(m)] for _ in range(n)]
+    if kind == "threshold":  # largest value just under or at each size where the queue changes
+        hi = rng.choice([63, 64, 4095, 4096])
+        g = [[rng.randint(0, min(hi, 9)) for _ in range(m)] for _ in range(n)]
+        g[rng.randrange(n)][rng.randrange(m)] = hi
+        return g
+    if kind == "spine":  # one huge value, zeros reaching most cells at nearly equal cost
+        g = [[0 if i % 2 == 0 or j == 0 else rng.randint(0, 3) for j in range(m)] for i in range(n)]
+        g[rng.randrange(n)][rng.randrange(m)] = models.INT_MAX
+        return g
+    if kind == "powers":  # keys that differ in every digit of a radix queue
+        return [[1 << rng.randint(0, 30) for _ in range(m)] for _ in range(n)]
     if kind == "large":  # sums run past Inf and the int range
         pick = lambda: rng.choice([0, 1, models.INF - 1, models.INF, models.INF + 1,
                                    models.INT_MAX, rng.randint(0, models.INT_MAX)])
         return [[pick() for _ in range(m)] for _ in range(n)]
     # Negative values on one colour of a checkerboard, each neighbour at least as large as
-    # the fall next to it: no neighbouring pair adds up to less than zero.
+    # the fall next to it: no neighbouring pair adds up to less than zero. "negative threshold"
+    # puts the largest value just under or at a size where the queue changes, "negative spine"
+    # one INT_MAX among small values.
     big = kind == "negative large"
-    lo = -(2**31 - 1) if big else -9
+    lo, hi = (-(2**31 - 1), models.INT_MAX) if big else (-9, None)
+    if kind == "negative threshold":
+        lo, hi = rng.choice([(-7, 15), (-8, 16), (-511, 1023), (-512, 1024)])
     g = [[0] * m for _ in range(n)]
     for i in range(n):
         for j in range(m):
             if (i + j) % 2 == 0:
                 g[i][j] = rng.randint(lo, 0) if rng.random() < 0.7 else rng.randint(0, -lo)
+    odd = []
     for i in range(n):
         for j in range(m):
             if (i + j) % 2 == 1:
                 fall = max([0] + [-g[a][b] for a, b in ((i - 1, j), (i + 1, j), (i, j - 1), (i, j + 1))
                                   if 0 <= a < n and 0 <= b < m])
-                g[i][j] = rng.randint(fall, min(models.INT_MAX, fall + (2**31 - 1 if big else 9)))
+                g[i][j] = rng.randint(fall, hi if hi is not None else fall + 9)
+                odd.append((i, j))
+    if kind == "negative threshold" and odd:
+        i, j = rng.choice(odd)
+        g[i][j] = hi
+    if kind == "negative spine" and odd:  # one huge value among small ones, some negative
+        i, j = rng.choice(odd)
+        g[i][j] = models.INT_MAX
     return g
 
 
@@ -58,13 +84,29 @@ def gridcost_input(rng):
         n, m = rng.randint(1, 9), 1
     else:
         n, m = rng.randint(1, 8), rng.randint(1, 8)
-    kind = rng.choice(["0/1", "0..9", "0..1000", "large", "negative", "negative large"])
+    kind = rng.choice(["0/1", "0..9", "0..1000", "wide", "large", "negative", "negative large",
+                       "threshold", "negative threshold", "spine", "negative spine", "powers"])
     g = values(rng, kind, n, m)
     coords = [rng.randint(1, n), rng.randint(1, m), rng.randint(1, n), rng.randint(1, m)]
     end = rng.choice(["\n", "\n", "\r\n"])
     sep = rng.choice([" ", " ", "\t", "  "])
+    if rng.random() < 0.03:
+        return spread_input(rng, [n, m] + coords + [v for row in g for v in row])
     lines = [f"{n} {m}", " ".join(map(str, coords))] + [sep.join(map(str, row)) for row in g]
     return (end.join(lines) + end).encode()
+
+
+def spread_input(rng, numbers):
+    """The same numbers spread over a few MiB, so that tokens span the reader's blocks: long
+    runs of spaces and line ends between them, and some with a long run of leading zeros."""
+    sys.set_int_max_str_digits(0)  # the model reads the zero-padded tokens too
+    out = []
+    for x in numbers:
+        out.append(rng.choice([" ", "\n", "\r\n", "\t "]) * rng.choice([1, 1, rng.randint(1, 600000)]))
+        zeros = rng.choice([0, 0, 0, rng.randint(1, 40), rng.randint(10**6, 23 * 10**5)])
+        sign = "-" if x < 0 else rng.choice(["", "", "+"])
+        out.append(sign + "0" * zeros + str(abs(x)))
+    return ("".join(out) + rng.choice(["", "\n"])).encode()
 
 
 EDGES = [63, 64, 65, 127, 128, 129]  # widths and heights around the words of a bit row
