@@ -525,9 +525,10 @@ template <bool Hw>
 bool Ends(bool listed) { return Land<false>(listed); }
 #elif defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 [[gnu::target("popcnt")]] bool LandCounting(bool listed) { return Land<true>(listed); }
+// The check reads a word the runtime fills before main; a guarded static would need the C++
+// runtime library loaded at start, which costs more than the whole search on a small map.
 bool Ends(bool listed) {
-  static const bool popcnt = __builtin_cpu_supports("popcnt");
-  return popcnt ? LandCounting(listed) : Land<false>(listed);
+  return __builtin_cpu_supports("popcnt") ? LandCounting(listed) : Land<false>(listed);
 }
 #else
 bool Ends(bool listed) { return Land<true>(listed); }
