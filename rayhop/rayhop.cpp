@@ -425,32 +425,78 @@ void Sweep(int s) {
   }
 }
 
-// A level with a handful of frontier cells, a cell at a time: each slides in the eight
-// directions bit by bit, marking the reach, and stops at a block, the edge or a landed cell.
-// Gives up after a few hundred steps (long runs over '#' cells), leaving what it marked: the
-// sweeps then add the rest of the reach.
-[[gnu::always_inline]] inline bool Slides() {
+// A slide along board row r from cell j0, to higher bits (s 1) or lower (s -1), a word at a
+// time: marks the cells before the first block, landed cell or the row's end. Returns the words
+// visited. Cost: the words passed, so that a slide along an open row stays cheap.
+template <int s>
+[[gnu::always_inline]] inline std::size_t Along(std::size_t r, std::size_t j0) {
   const std::size_t wd = Wd;
-  const Word* const landed = a + 2 * R * wd;
+  const Word* const stops = a + r * wd;  // the bits past the row's end block
+  const Word* const landed = a + 2 * R * wd + r * wd;
+  Word* const out = c2 + r * wd;
+  const std::size_t j = j0 + s;
+  if (j >= C) return 0;
+  std::size_t first = wd, last = 0, visited = 0;                       // the words marked
+  Word from = s > 0 ? ~Word(0) << j % 64 : ~Word(0) >> (63 - j % 64);  // cells still ahead
+  for (std::size_t w = j / 64;; w += s) {
+    ++visited;
+    const Word stop = (stops[w] | landed[w]) & from;
+    Word run = from;  // the cells before the nearest stop
+    if constexpr (s > 0)
+      run &= stop ? (stop & (Word(0) - stop)) - 1 : run;
+    else
+      run &= stop ? ~Word(0) << (63 - std::countl_zero(stop)) << 1 : run;
+    if (run) out[w] |= run, first = std::min(first, w), last = std::max(last, w);
+    if (stop || (s > 0 ? w + 1 == wd : w == 0)) break;
+    from = ~Word(0);
+  }
+  if (first <= last) Span(r, first, last + 1);
+  return visited;
+}
+
+// One slide from cell j0 of board row r0 in direction d, marking the reach up to a block, the
+// edge or a landed cell: along the board row a word at a time, otherwise bit by bit. False once
+// the level has taken more than a few hundred steps across rows.
+template <int d>
+[[gnu::always_inline]] inline bool Slide(std::size_t r0, std::size_t j0, std::size_t& steps) {
+  if constexpr (!di[d]) {
+    steps += Along<dj[d]>(r0, j0);
+    return true;
+  } else {
+    const std::size_t wd = Wd;
+    const Word* const landed = a + 2 * R * wd;
+    std::size_t r = r0 + di[d], j = j0 + dj[d];
+    for (; r < R && (!dj[d] || j < C); r += di[d], j += dj[d]) {
+      const std::size_t at = r * wd + j / 64;
+      const Word bit = Word(1) << j % 64;
+      if ((a[at] & bit) || (landed[at] & bit)) break;
+      c2[at] |= bit;
+      Span(r, j / 64, j / 64 + 1);
+      if (++steps > 256) return false;
+    }
+    return true;
+  }
+}
+
+// The eight slides from one cell, each compiled for its direction; false as Slide.
+template <int... d>
+[[gnu::always_inline]] inline bool Slides(std::size_t r0, std::size_t j0, std::size_t& steps,
+                                          std::integer_sequence<int, d...>) {
+  return (Slide<d>(r0, j0, steps) && ...);
+}
+
+// A level with a handful of frontier cells, a cell at a time: each slides in the eight
+// directions (the board's directions are the map's, in either layout). Gives up after a few
+// hundred steps (long runs over '#' cells), leaving what it marked: the sweeps then add the rest
+// of the reach.
+[[gnu::always_inline]] inline bool Slides() {
   std::size_t steps = 0;
   for (std::size_t k = 0; k < nrows1; ++k) {
     const std::size_t r0 = rows1[k];
     for (std::size_t w = lo1[r0]; w < hi1[r0]; ++w)
-      for (Word x = c1[r0 * wd + w]; x; x &= x - 1) {
-        const std::size_t j0 = w * 64 + std::countr_zero(x);
-        for (int d = 0; d < 8; ++d) {
-          // The eight board directions are the map's, in either layout.
-          std::size_t r = r0 + di[d], j = j0 + dj[d];
-          for (; r < R && j < C; r += di[d], j += dj[d]) {
-            const std::size_t at = r * wd + j / 64;
-            const Word bit = Word(1) << j % 64;
-            if ((a[at] & bit) || (landed[at] & bit)) break;
-            c2[at] |= bit;
-            Span(r, j / 64, j / 64 + 1);
-            if (++steps > 256) return false;
-          }
-        }
-      }
+      for (Word x = c1[r0 * Wd + w]; x; x &= x - 1)
+        if (!Slides(r0, w * 64 + std::countr_zero(x), steps, std::make_integer_sequence<int, 8>()))
+          return false;
   }
   return true;
 }
