@@ -226,18 +226,27 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
     for (std::size_t r = 0; r < R; ++r) a[r * Wd + Wd - 1] = ~Last;
 }
 
-// Sets the bits of cells j .. j + 15 of map row i from a mask: into the board b ('1' or '#'). Along
-// the rows a shift; along the columns a bit in each column's row.
-[[gnu::always_inline]] inline void Put(Word* b, std::uint32_t mask, std::size_t i, std::size_t j) {
+// Sets the bits of cells j .. j + 63 of map row i from a mask: into the board b ('1' or '#').
+// Along the rows a shift; along the columns a bit in each column's row.
+[[gnu::always_inline]] inline void Put(Word* b, Word mask, std::size_t i, std::size_t j) {
   if (!mask) return;
   if (!T) {
     Word* row = b + i * Wd;
-    row[j / 64] |= Word(mask) << j % 64;
-    if (j % 64 > 48 && (mask >> (64 - j % 64))) row[j / 64 + 1] |= Word(mask) >> (64 - j % 64);
+    row[j / 64] |= mask << j % 64;
+    if (j % 64 && (mask >> (64 - j % 64))) row[j / 64 + 1] |= mask >> (64 - j % 64);
     return;
   }
   for (; mask; mask &= mask - 1) b[(j + std::countr_zero(mask)) * Wd + i / 64] |= Word(1) << i % 64;
 }
+
+#if defined(__SSE2__) && !defined(RAYHOP_NO_SIMD)
+// The bytes of x that end a word: space, tab, line feed, vertical tab, form feed, carriage return.
+[[gnu::always_inline]] inline __m128i Ends(__m128i x) {
+  return _mm_or_si128(
+      _mm_cmpeq_epi8(x, _mm_set1_epi8(' ')),
+      _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8(8)), _mm_cmplt_epi8(x, _mm_set1_epi8(14))));
+}
+#endif
 
 // Reads the word of map row i straight into bits: character j is cell (i, j), '1' blocks,
 // '#' is reached; characters past column n - 1 are skipped unstored. The last row's word stops
@@ -251,13 +260,24 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
     if (last && j >= std::uint64_t(n)) return true;
     if (!More()) return true;
 #if defined(__SSE2__) && !defined(RAYHOP_NO_SIMD)
+    // 64 bytes a step inside the row while no word ends: which bytes are '1' or '#'.
+    for (; bn - bp >= 64 && j + 64 <= std::uint64_t(n); bp += 64, j += 64) {
+      Word ends = 0, ones = 0, hashes = 0;
+      for (int k = 0; k < 4; ++k) {
+        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(buf + bp + 16 * k));
+        ends |= Word(unsigned(_mm_movemask_epi8(Ends(x)))) << 16 * k;
+        ones |= Word(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8('1'))))) << 16 * k;
+        hashes |= Word(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8('#')))))
+                  << 16 * k;
+      }
+      if (ends) break;  // the 16-byte steps find where
+      Put(a, ones, i, j);
+      Put(hash, hashes, i, j);
+    }
     // 16 bytes a step: where the word ends, and which bytes are '1' or '#'.
     for (; bn - bp >= 16 && !(last && j >= std::uint64_t(n));) {
       __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(buf + bp));
-      unsigned ends =
-          _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(' ')),
-                                         _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8(8)),
-                                                       _mm_cmplt_epi8(x, _mm_set1_epi8(14)))));
+      unsigned ends = _mm_movemask_epi8(Ends(x));
       unsigned len = ends ? std::countr_zero(ends) : 16;
       if (j < std::uint64_t(n)) {
         std::uint64_t take = std::min<std::uint64_t>(len, n - j);
