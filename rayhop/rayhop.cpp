@@ -413,11 +413,12 @@ void Fill(std::size_t r) {
     cr[w] = (cr[w] & ~e[w]) | f[w];
   }
   // One word further either way: the diagonals move a bit a row (the padding words read zero).
+  const Word* const before = cr - 1;  // cr[w - 1] without forming w - 1 at w 0
   for (std::size_t w = lo ? lo - 1 : 0, end = std::min(hi + 1, wd); w < end; ++w) {
     const Word o = ~b[w];
     nl[w] = (cl[w] >> 1 | cl[w + 1] << 63) & o;
     nd[w] = cd[w] & o;
-    nr[w] = (cr[w] << 1 | cr[w - 1] >> 63) & o;
+    nr[w] = (cr[w] << 1 | before[w] >> 63) & o;
     out[w] |= nl[w] | nd[w] | nr[w];
   }
   for (std::size_t w = lo; w < hi; ++w) cl[w] = cd[w] = cr[w] = 0;
