@@ -467,15 +467,16 @@ void Sweep(int s) {
 
 // A slide along board row r from cell j0, to higher bits (s 1) or lower (s -1), a word at a
 // time: marks the cells before the first block, landed cell or the row's end. Returns the words
-// visited. Cost: the words passed, so that a slide along an open row stays cheap.
+// visited. Cost: the words passed, so that a slide along an open row stays cheap. landed is the
+// landed board, passed in with the sizes: a store to a board may alias the globals.
 template <int s>
-[[gnu::always_inline]] inline std::size_t Along(std::size_t r, std::size_t j0) {
-  const std::size_t wd = Wd;
+[[gnu::always_inline]] inline std::size_t Along(std::size_t r, std::size_t j0, const Word* board,
+                                                std::size_t cols, std::size_t wd) {
   const Word* const stops = a + r * wd;  // the bits past the row's end block
-  const Word* const landed = a + 2 * R * wd + r * wd;
+  const Word* const landed = board + r * wd;
   Word* const out = c2 + r * wd;
   const std::size_t j = j0 + s;
-  if (j >= C) return 0;
+  if (j >= cols) return 0;
   std::size_t first = wd, last = 0, visited = 0;                       // the words marked
   Word from = s > 0 ? ~Word(0) << j % 64 : ~Word(0) >> (63 - j % 64);  // cells still ahead
   for (std::size_t w = j / 64;; w += s) {
@@ -497,19 +498,20 @@ template <int s>
 // One slide from cell j0 of board row r0 in direction d, marking the reach up to a block, the
 // edge or a landed cell: along the board row a word at a time, otherwise bit by bit. False once
 // the level has taken more than a few hundred steps across rows.
+// landed is the landed board, passed in with the sizes: a store to a board may alias the globals.
 template <int d>
-[[gnu::always_inline]] inline bool Slide(std::size_t r0, std::size_t j0, std::size_t& steps) {
+[[gnu::always_inline]] inline bool Slide(std::size_t r0, std::size_t j0, std::size_t& steps,
+                                         const Word* landed, std::size_t rows, std::size_t cols,
+                                         std::size_t wd) {
   if constexpr (!di[d]) {
-    steps += Along<dj[d]>(r0, j0);
+    steps += Along<dj[d]>(r0, j0, landed, cols, wd);
     return true;
   } else {
-    const std::size_t wd = Wd;
-    const Word* const landed = a + 2 * R * wd;
     std::size_t r = r0 + di[d], j = j0 + dj[d];
-    for (; r < R && (!dj[d] || j < C); r += di[d], j += dj[d]) {
+    for (; r < rows && (!dj[d] || j < cols); r += di[d], j += dj[d]) {
       const std::size_t at = r * wd + j / 64;
       const Word bit = Word(1) << j % 64;
-      if ((a[at] & bit) || (landed[at] & bit)) break;
+      if ((a[at] | landed[at]) & bit) break;
       c2[at] |= bit;
       Span(r, j / 64, j / 64 + 1);
       if (++steps > 256) return false;
@@ -522,7 +524,9 @@ template <int d>
 template <int... d>
 [[gnu::always_inline]] inline bool Slides(std::size_t r0, std::size_t j0, std::size_t& steps,
                                           std::integer_sequence<int, d...>) {
-  return (Slide<d>(r0, j0, steps) && ...);
+  const std::size_t rows = R, cols = C, wd = Wd;
+  const Word* const landed = a + 2 * rows * wd;
+  return (Slide<d>(r0, j0, steps, landed, rows, cols, wd) && ...);
 }
 
 // A level with a handful of frontier cells, a cell at a time: each slides in the eight
