@@ -71,8 +71,7 @@ std::size_t R;   // board rows
 std::size_t C;   // cells in a board row
 std::size_t Wd;  // words in a board row
 Word Last;       // the bits of a row's last word that are cells
-Word* S;         // the sweep's reach: two sets (this row's, the next's) of three rows by dj + 1,
-                 // each row Wd words with a zero word either side
+Word* S;         // the sweep's reach into the row at hand, three rows: by dj + 1
 // Per board row (32-bit, as R <= 2^32): the words of c1 and c2 that may hold bits, from lo to
 // hi - 1 (hi 0: none); the rows of the current frontier in order; the next level's rows.
 std::uint32_t *lo1, *hi1, *lo2, *hi2, *rows1, *rows2, *touched, *merged;
@@ -212,7 +211,7 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   Wd = (C + 63) / 64;
   Last = C % 64 ? (Word(1) << C % 64) - 1 : ~Word(0);
   // Sizes in 64 bits: on a 32-bit system they may not fit a size_t.
-  std::uint64_t words = 5 * std::uint64_t(R) * Wd + 6 * (Wd + 2), slots = 8 * std::uint64_t(R);
+  std::uint64_t words = 5 * std::uint64_t(R) * Wd + 3 * Wd, slots = 8 * std::uint64_t(R);
   if (words > SIZE_MAX / 8 || slots > SIZE_MAX / 4) refuse();
   a = static_cast<Word*>(std::calloc(std::size_t(words), 8));
   auto* s = static_cast<std::uint32_t*>(std::calloc(std::size_t(slots), 4));
@@ -395,35 +394,6 @@ void Fill(std::size_t r) {
   Span(r, lo, hi);
 }
 
-// The reach into the next board row from this one's, over words lo .. hi - 1 of this row, which
-// holds all of it: first each of the three reaches less this row's landed cells (e) joined with
-// its frontier (f), in place; then, shifted by dj and and-ed with the next row's open cells
-// (~b), into the other set, joining the next frontier (out) as it is made; this row's set is
-// left zero. Each step is word by word with no carry, so the compiler takes several words at
-// a time. Cost: 3 x (hi - lo) words.
-[[gnu::always_inline]] inline void Reach(Word* __restrict cl, Word* __restrict cd,
-                                         Word* __restrict cr, Word* __restrict nl,
-                                         Word* __restrict nd, Word* __restrict nr,
-                                         const Word* __restrict e, const Word* __restrict f,
-                                         const Word* __restrict b, Word* __restrict out,
-                                         std::size_t lo, std::size_t hi, std::size_t wd) {
-  for (std::size_t w = lo; w < hi; ++w) {
-    cl[w] = (cl[w] & ~e[w]) | f[w];
-    cd[w] = (cd[w] & ~e[w]) | f[w];
-    cr[w] = (cr[w] & ~e[w]) | f[w];
-  }
-  // One word further either way: the diagonals move a bit a row (the padding words read zero).
-  const Word* const before = cr - 1;  // cr[w - 1] without forming w - 1 at w 0
-  for (std::size_t w = lo ? lo - 1 : 0, end = std::min(hi + 1, wd); w < end; ++w) {
-    const Word o = ~b[w];
-    nl[w] = (cl[w] >> 1 | cl[w + 1] << 63) & o;
-    nd[w] = cd[w] & o;
-    nr[w] = (cr[w] << 1 | before[w] >> 63) & o;
-    out[w] |= nl[w] | nd[w] | nr[w];
-  }
-  for (std::size_t w = lo; w < hi; ++w) cl[w] = cd[w] = cr[w] = 0;
-}
-
 // One sweep over the frontier's rows, down (s 1) or up (s -1): S holds the straight and the
 // two diagonal reaches into the row at hand (cells a slide from a frontier cell above it
 // passes); the next row's is this row's reach (less its landed cells, where slides may stop)
@@ -431,12 +401,15 @@ void Fill(std::size_t r) {
 // are skipped to the next frontier row. The sweep down also runs the fills within each frontier
 // row.
 void Sweep(int s) {
-  const std::size_t wd = Wd, pitch = wd + 2;
   std::size_t k = s > 0 ? 0 : nrows1 - 1, slo = 0, shi = 0;  // S's words that may hold bits
-  Word *cur = S + 1, *nxt = S + 3 * pitch + 1;               // each: dj -1, 0, 1 rows on
+  Word *sl = S, *sd = S + Wd, *sr = S + 2 * Wd;              // dj -1, 0, 1
   std::size_t r = rows1[k];
   for (;;) {
+    Word* out = c2 + r * Wd;
+    for (std::size_t w = slo; w < shi; ++w) out[w] |= sl[w] | sd[w] | sr[w];
+    Span(r, slo, shi);  // S's span has bits at both ends
     std::size_t lo = slo, hi = shi;
+    const Word* f = c1 + r * Wd;
     if (k < nrows1 && rows1[k] == r) {
       if (s > 0) Fill(r);
       lo = shi ? std::min<std::size_t>(slo, lo1[r]) : lo1[r];
@@ -445,22 +418,29 @@ void Sweep(int s) {
     }
     std::size_t next = r + s;
     if (lo >= hi || next >= R) {
-      for (std::size_t w = slo; w < shi; ++w) cur[w] = cur[pitch + w] = cur[2 * pitch + w] = 0;
+      for (std::size_t w = slo; w < shi; ++w) sl[w] = sd[w] = sr[w] = 0;
       slo = shi = 0;
       if (k >= nrows1) return;
       r = rows1[k];
       continue;
     }
-    Reach(cur, cur + pitch, cur + 2 * pitch, nxt, nxt + pitch, nxt + 2 * pitch,
-          a + 2 * R * wd + r * wd, c1 + r * wd, a + next * wd, c2 + next * wd, lo, hi, wd);
-    std::swap(cur, nxt);
-    std::size_t nlo = lo ? lo - 1 : 0, nhi = std::min(hi + 1, wd);
-    const Word *sl = cur, *sd = cur + pitch, *sr = cur + 2 * pitch;
+    // The reach into the next row, in place: a word's old value to the left is kept in prev.
+    std::size_t nlo = lo ? lo - 1 : 0, nhi = std::min(hi + 1, Wd);
+    Word prev = 0;
+    const Word *b = a + next * Wd, *e = a + 2 * R * Wd + r * Wd;
+    for (std::size_t w = nlo; w < nhi; ++w) {
+      Word o = ~b[w];
+      Word xr = (sr[w] & ~e[w]) | f[w], xl = (sl[w] & ~e[w]) | f[w];
+      Word right = w + 1 < nhi ? (sl[w + 1] & ~e[w + 1]) | f[w + 1] : 0;
+      sd[w] = ((sd[w] & ~e[w]) | f[w]) & o;
+      sl[w] = (xl >> 1 | right << 63) & o;
+      sr[w] = (xr << 1 | prev >> 63) & o;
+      prev = xr;
+    }
     while (nlo < nhi && !(sl[nlo] | sd[nlo] | sr[nlo])) ++nlo;
     while (nhi > nlo && !(sl[nhi - 1] | sd[nhi - 1] | sr[nhi - 1])) --nhi;
     slo = nlo, shi = nhi;
     if (slo == shi) slo = shi = 0;
-    Span(next, slo, shi);  // S's span has bits at both ends
     r = next;
   }
 }
