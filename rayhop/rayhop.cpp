@@ -225,18 +225,27 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
     for (std::size_t r = 0; r < R; ++r) a[r * Wd + Wd - 1] = ~Last;
 }
 
-// Sets the bits of cells j .. j + 15 of map row i from a mask: into the board b ('1' or '#'). Along
-// the rows a shift; along the columns a bit in each column's row.
-[[gnu::always_inline]] inline void Put(Word* b, std::uint32_t mask, std::size_t i, std::size_t j) {
+// Sets the bits of cells j .. j + 63 of map row i from a mask: into the board b ('1' or '#').
+// Along the rows a shift; along the columns a bit in each column's row.
+[[gnu::always_inline]] inline void Put(Word* b, Word mask, std::size_t i, std::size_t j) {
   if (!mask) return;
   if (!T) {
     Word* row = b + i * Wd;
-    row[j / 64] |= Word(mask) << j % 64;
-    if (j % 64 > 48 && (mask >> (64 - j % 64))) row[j / 64 + 1] |= Word(mask) >> (64 - j % 64);
+    row[j / 64] |= mask << j % 64;
+    if (j % 64 && (mask >> (64 - j % 64))) row[j / 64 + 1] |= mask >> (64 - j % 64);
     return;
   }
   for (; mask; mask &= mask - 1) b[(j + std::countr_zero(mask)) * Wd + i / 64] |= Word(1) << i % 64;
 }
+
+#if defined(__SSE2__) && !defined(RAYHOP_NO_SIMD)
+// The bytes of x that end a word: space, tab, line feed, vertical tab, form feed, carriage return.
+[[gnu::always_inline]] inline __m128i Ends(__m128i x) {
+  return _mm_or_si128(
+      _mm_cmpeq_epi8(x, _mm_set1_epi8(' ')),
+      _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8(8)), _mm_cmplt_epi8(x, _mm_set1_epi8(14))));
+}
+#endif
 
 // Reads the word of map row i straight into bits: character j is cell (i, j), '1' blocks,
 // '#' is reached; characters past column n - 1 are skipped unstored. The last row's word stops
@@ -250,13 +259,24 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
     if (last && j >= std::uint64_t(n)) return true;
     if (!More()) return true;
 #if defined(__SSE2__) && !defined(RAYHOP_NO_SIMD)
+    // 64 bytes a step inside the row while no word ends: which bytes are '1' or '#'.
+    for (; bn - bp >= 64 && j + 64 <= std::uint64_t(n); bp += 64, j += 64) {
+      Word ends = 0, ones = 0, hashes = 0;
+      for (int k = 0; k < 4; ++k) {
+        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(buf + bp + 16 * k));
+        ends |= Word(unsigned(_mm_movemask_epi8(Ends(x)))) << 16 * k;
+        ones |= Word(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8('1'))))) << 16 * k;
+        hashes |= Word(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8('#')))))
+                  << 16 * k;
+      }
+      if (ends) break;  // the 16-byte steps find where
+      Put(a, ones, i, j);
+      Put(hash, hashes, i, j);
+    }
     // 16 bytes a step: where the word ends, and which bytes are '1' or '#'.
     for (; bn - bp >= 16 && !(last && j >= std::uint64_t(n));) {
       __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(buf + bp));
-      unsigned ends =
-          _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(' ')),
-                                         _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8(8)),
-                                                       _mm_cmplt_epi8(x, _mm_set1_epi8(14)))));
+      unsigned ends = _mm_movemask_epi8(Ends(x));
       unsigned len = ends ? std::countr_zero(ends) : 16;
       if (j < std::uint64_t(n)) {
         std::uint64_t take = std::min<std::uint64_t>(len, n - j);
@@ -425,32 +445,82 @@ void Sweep(int s) {
   }
 }
 
+// A slide along board row r from cell j0, to higher bits (s 1) or lower (s -1), a word at a
+// time: marks the cells before the first block, landed cell or the row's end. Returns the words
+// visited. Cost: the words passed, so that a slide along an open row stays cheap. landed is the
+// landed board, passed in with the sizes: a store to a board may alias the globals.
+template <int s>
+[[gnu::always_inline]] inline std::size_t Along(std::size_t r, std::size_t j0, const Word* board,
+                                                std::size_t cols, std::size_t wd) {
+  const Word* const stops = a + r * wd;  // the bits past the row's end block
+  const Word* const landed = board + r * wd;
+  Word* const out = c2 + r * wd;
+  const std::size_t j = j0 + s;
+  if (j >= cols) return 0;
+  std::size_t first = wd, last = 0, visited = 0;                       // the words marked
+  Word from = s > 0 ? ~Word(0) << j % 64 : ~Word(0) >> (63 - j % 64);  // cells still ahead
+  for (std::size_t w = j / 64;; w += s) {
+    ++visited;
+    const Word stop = (stops[w] | landed[w]) & from;
+    Word run = from;  // the cells before the nearest stop
+    if constexpr (s > 0)
+      run &= stop ? (stop & (Word(0) - stop)) - 1 : run;
+    else
+      run &= stop ? ~Word(0) << (63 - std::countl_zero(stop)) << 1 : run;
+    if (run) out[w] |= run, first = std::min(first, w), last = std::max(last, w);
+    if (stop || (s > 0 ? w + 1 == wd : w == 0)) break;
+    from = ~Word(0);
+  }
+  if (first <= last) Span(r, first, last + 1);
+  return visited;
+}
+
+// One slide from cell j0 of board row r0 in direction d, marking the reach up to a block, the
+// edge or a landed cell: along the board row a word at a time, otherwise bit by bit. False once
+// the level has taken more than a few hundred steps across rows.
+// landed is the landed board, passed in with the sizes: a store to a board may alias the globals.
+template <int d>
+[[gnu::always_inline]] inline bool Slide(std::size_t r0, std::size_t j0, std::size_t& steps,
+                                         const Word* landed, std::size_t rows, std::size_t cols,
+                                         std::size_t wd) {
+  if constexpr (!di[d]) {
+    steps += Along<dj[d]>(r0, j0, landed, cols, wd);
+    return true;
+  } else {
+    std::size_t r = r0 + di[d], j = j0 + dj[d];
+    for (; r < rows && (!dj[d] || j < cols); r += di[d], j += dj[d]) {
+      const std::size_t at = r * wd + j / 64;
+      const Word bit = Word(1) << j % 64;
+      if ((a[at] | landed[at]) & bit) break;
+      c2[at] |= bit;
+      Span(r, j / 64, j / 64 + 1);
+      if (++steps > 256) return false;
+    }
+    return true;
+  }
+}
+
+// The eight slides from one cell, each compiled for its direction; false as Slide.
+template <int... d>
+[[gnu::always_inline]] inline bool Slides(std::size_t r0, std::size_t j0, std::size_t& steps,
+                                          std::integer_sequence<int, d...>) {
+  const std::size_t rows = R, cols = C, wd = Wd;
+  const Word* const landed = a + 2 * rows * wd;
+  return (Slide<d>(r0, j0, steps, landed, rows, cols, wd) && ...);
+}
+
 // A level with a handful of frontier cells, a cell at a time: each slides in the eight
-// directions bit by bit, marking the reach, and stops at a block, the edge or a landed cell.
-// Gives up after a few hundred steps (long runs over '#' cells), leaving what it marked: the
-// sweeps then add the rest of the reach.
+// directions (the board's directions are the map's, in either layout). Gives up after a few
+// hundred steps (long runs over '#' cells), leaving what it marked: the sweeps then add the rest
+// of the reach.
 [[gnu::always_inline]] inline bool Slides() {
-  const std::size_t wd = Wd;
-  const Word* const landed = a + 2 * R * wd;
   std::size_t steps = 0;
   for (std::size_t k = 0; k < nrows1; ++k) {
     const std::size_t r0 = rows1[k];
     for (std::size_t w = lo1[r0]; w < hi1[r0]; ++w)
-      for (Word x = c1[r0 * wd + w]; x; x &= x - 1) {
-        const std::size_t j0 = w * 64 + std::countr_zero(x);
-        for (int d = 0; d < 8; ++d) {
-          // The eight board directions are the map's, in either layout.
-          std::size_t r = r0 + di[d], j = j0 + dj[d];
-          for (; r < R && j < C; r += di[d], j += dj[d]) {
-            const std::size_t at = r * wd + j / 64;
-            const Word bit = Word(1) << j % 64;
-            if ((a[at] & bit) || (landed[at] & bit)) break;
-            c2[at] |= bit;
-            Span(r, j / 64, j / 64 + 1);
-            if (++steps > 256) return false;
-          }
-        }
-      }
+      for (Word x = c1[r0 * Wd + w]; x; x &= x - 1)
+        if (!Slides(r0, w * 64 + std::countr_zero(x), steps, std::make_integer_sequence<int, 8>()))
+          return false;
   }
   return true;
 }
@@ -525,9 +595,10 @@ template <bool Hw>
 bool Ends(bool listed) { return Land<false>(listed); }
 #elif defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 [[gnu::target("popcnt")]] bool LandCounting(bool listed) { return Land<true>(listed); }
+// The check reads a word the runtime fills before main; a guarded static would need the C++
+// runtime library loaded at start, which costs more than the whole search on a small map.
 bool Ends(bool listed) {
-  static const bool popcnt = __builtin_cpu_supports("popcnt");
-  return popcnt ? LandCounting(listed) : Land<false>(listed);
+  return __builtin_cpu_supports("popcnt") ? LandCounting(listed) : Land<false>(listed);
 }
 #else
 bool Ends(bool listed) { return Land<true>(listed); }
