@@ -591,53 +591,54 @@ void Coarse(unsigned s, int shift) {
 // level) and its own digit there. The lowest level's lowest digit holds the least keys; it is
 // emptied into lower levels around its least key, so an entry moves at most once a level: 16
 // times for 64-bit keys, 5 for a spread of 10^6, however large the largest value (one INT_MAX
-// cell no longer makes every bucket wide). An entry holds its cell and the cost it was offered:
-// that gives its key, and a cell lowered since is skipped when taken.
-// Cost: O(cells x digits of the spread of live keys).
+// cell no longer makes every bucket wide). An entry is its cell alone (4 bytes: the walls of
+// 10^6 keep most cells waiting at once), its key read from c when it is moved; an entry whose
+// cell was lowered since then holds a key at or below the last taken, or not its bucket's, and
+// is dropped. Cost: O(cells x digits of the spread of live keys).
 template <bool Doubled>
 void Radix(unsigned s) {
-  struct Entry {
-    int t;       // the cost offered
-    unsigned v;  // the cell
-  };
   constexpr int Bits = 4, Digits = 1 << Bits, Levels = 64 / Bits;
-  std::vector<Entry> now, work;           // keys equal to last; the wave of them being relaxed
-  std::vector<Entry> q[Levels * Digits];  // q[level * Digits + digit]
-  unsigned used = 0;                      // bit l: some bucket of level l is not empty
-  unsigned full[Levels] = {};             // bit d of full[l]: q[l * Digits + d] is not empty
+  std::vector<unsigned> now, work;           // keys equal to last; the wave of them being relaxed
+  std::vector<unsigned> q[Levels * Digits];  // q[level * Digits + digit]
+  unsigned used = 0;                         // bit l: some bucket of level l is not empty
+  unsigned full[Levels] = {};                // bit d of full[l]: q[l * Digits + d] is not empty
   std::uint64_t last = 0;
-  auto put = [&](Entry e, std::uint64_t key) {
-    if (key == last) return now.push_back(e);
+  auto push = [&](unsigned v, std::uint64_t key) {
+    if (key == last) return now.push_back(v);
     const int l = (std::bit_width(key ^ last) - 1) / Bits;
     const int d = int(key >> (l * Bits)) & (Digits - 1);
-    q[l * Digits + d].push_back(e);
+    q[l * Digits + d].push_back(v);
     used |= 1u << l;
     full[l] |= 1u << d;
   };
-  auto push = [&](unsigned v, std::uint64_t key) { put({c[v], v}, key); };
   push(s, 0);
   for (;;) {
     while (!now.empty()) {  // a wave at a time: see Waves
       work.swap(now);
-      for (Entry e : work)
-        if (c[e.v] == e.t) Relax<Doubled, long long>(e.v, push);
+      for (unsigned v : work)
+        if (Key<Doubled>(v) == last) Relax<Doubled, long long>(v, push);
       work.clear();
     }
     if (!used) return;
     const int l = std::countr_zero(used);
     const int d = std::countr_zero(full[l]);
     if ((full[l] &= full[l] - 1) == 0) used &= used - 1;
-    std::vector<Entry>& b = q[l * Digits + d];
+    std::vector<unsigned>& b = q[l * Digits + d];
     if (l == 0) {  // one key: all of it is taken next
       last = (last & ~std::uint64_t(Digits - 1)) | unsigned(d);
       now.swap(b);
       continue;
     }
     std::uint64_t low = UINT64_MAX;
-    for (Entry e : b) low = std::min(low, KeyOf<Doubled>(e.v, e.t));
-    last = low;
-    for (Entry e : b) put(e, KeyOf<Doubled>(e.v, e.t));
-    b.clear();
+    for (unsigned v : b)  // a key in a bucket is above the last taken, unless lowered since
+      if (std::uint64_t k = Key<Doubled>(v); k > last) low = std::min(low, k);
+    if (low != UINT64_MAX) {
+      const std::uint64_t was = last;
+      last = low;
+      for (unsigned v : b)
+        if (std::uint64_t k = Key<Doubled>(v); k > was) push(v, k);
+    }
+    std::vector<unsigned>().swap(b);  // its entries are elsewhere now: give the memory back
   }
 }
 
