@@ -111,10 +111,15 @@ int fout = OpenOut(same);
 
 // The grids are flat. Row i starts at index 1 + i * W; the index before each row, and the one
 // after the last row, is a pad that no step can enter, so left and right steps need no test.
-int* c;          // best cost of each cell found so far, Inf until one below Inf is found
-int* L;          // value of each cell; entering a cell costs its value
-std::size_t T;   // cells of c, pads included: n x (m + 1) + 1, once L holds them all
-std::size_t LN;  // cells of L so far: it grows as the file backs them
+// A cell's value and cost side by side: the wave reads both of each neighbour, and one cache
+// line then serves the two (about a third of the wave's time on 2000 x 2000 of 0..9).
+struct Cell {
+  int L;  // value of the cell; entering it costs its value
+  int c;  // best cost found so far, Inf until one below Inf is found
+};
+Cell* g;         // the grid
+std::size_t T;   // cells of g, pads included: n x (m + 1) + 1, once they are all read
+std::size_t LN;  // cells of g so far: it grows as the file backs them
 
 const int Inf = 0x3f3f3f3f;  // the cost of a cell no path reaches below it
 int n, m;                    // rows, columns
@@ -130,20 +135,20 @@ unsigned Id(int i, int j) { return 1 + unsigned(i) * W + unsigned(j); }
 // them, save most address translation misses (about a tenth of the run time at 2000 x 2000).
 // Grows a grid to k cells, keeping its contents (realloc moves big blocks by remapping them,
 // not by copying); null when the memory is not there.
-int* Resize(int* g, std::size_t k) {
-  if (k > SIZE_MAX / sizeof(int)) return nullptr;  // 32-bit size_t
-  void* q = std::realloc(g, k * sizeof(int));
+Cell* Resize(Cell* old, std::size_t k) {
+  if (k > SIZE_MAX / sizeof(Cell)) return nullptr;  // 32-bit size_t
+  void* q = std::realloc(old, k * sizeof(Cell));
 #ifdef MADV_HUGEPAGE
   // The whole mapping, to its page ends: one set of flags keeps it one region, which the next
   // realloc can still move by remapping.
   constexpr std::uintptr_t Page = 4096;
-  if (q && k * sizeof(int) >= 8 << 20) {
+  if (q && k * sizeof(Cell) >= 8 << 20) {
     std::uintptr_t a = std::uintptr_t(q) & ~(Page - 1);
-    std::uintptr_t b = (std::uintptr_t(q) + k * sizeof(int) + Page - 1) & ~(Page - 1);
+    std::uintptr_t b = (std::uintptr_t(q) + k * sizeof(Cell) + Page - 1) & ~(Page - 1);
     madvise((void*)a, b - a, MADV_HUGEPAGE);
   }
 #endif
-  return static_cast<int*>(q);
+  return static_cast<Cell*>(q);
 }
 
 // ---- Reader ----
@@ -375,20 +380,20 @@ std::string CellName(unsigned k) {
 }
 
 [[noreturn, gnu::cold, gnu::noinline]] void BadPair(unsigned a, unsigned b) {
-  Fail(tok, "cells " + CellName(a) + " and " + CellName(b) + ": values " + std::to_string(L[a]) +
-                " and " + std::to_string(L[b]) +
+  Fail(tok, "cells " + CellName(a) + " and " + CellName(b) + ": values " + std::to_string(g[a].L) +
+                " and " + std::to_string(g[b].L) +
                 " add up to less than zero, so costs have no least value");
 }
 
 // Two neighbours whose values add up to less than zero leave no least cost.
 void Pair(unsigned a, unsigned b) {
-  if ((long long)L[a] + L[b] < 0) BadPair(a, b);
+  if ((long long)g[a].L + g[b].L < 0) BadPair(a, b);
 }
 
 std::uint64_t base;   // bytes of the file before the first cell value
 std::uint64_t total;  // cells the header claims, pads included: T once they are read
 
-// Grows L to hold index k, doubling, but never to more cells than the bytes read so far can
+// Grows g to hold index k, doubling, but never to more cells than the bytes read so far can
 // back: a value needs a byte and a space. So a claim the file does not back is refused at its
 // missing cell, without being allocated, even when the file's size is not known (a pipe).
 [[gnu::noinline]] void GrowL(unsigned k) {
@@ -398,14 +403,14 @@ std::uint64_t total;  // cells the header claims, pads included: T once they are
       k + 1, std::min<std::uint64_t>(std::max<std::uint64_t>(2 * LN, 1 << 12), room));
   const std::uint64_t size = std::min<std::uint64_t>(want, total);
   // Indices are 32-bit; a row end steps two, so two below the top no index wraps unseen.
-  int* g = size > UINT_MAX - 2 ? nullptr : Resize(L, std::size_t(size));
-  if (!g) NoRoom();
-  std::memset(g + LN, 0, (std::size_t(size) - LN) * sizeof(int));  // pads hold 0
-  L = g;
+  Cell* q = size > UINT_MAX - 2 ? nullptr : Resize(g, std::size_t(size));
+  if (!q) NoRoom();
+  std::fill(q + LN, q + size, Cell{0, Inf});  // pads hold 0
+  g = q;
   LN = std::size_t(size);
 }
 
-// Reads n, m, the start and target cells and the values; sizes c. Stops at the last value.
+// Reads n, m, the start and target cells and the values into g. Stops at the last value.
 void ReadData() {
   if (fin < 0) Fail(nullptr, std::strerror(inErr));
   p = lim = end = buf;
@@ -437,7 +442,7 @@ void ReadData() {
       int v = 0;
       if (Got got = Scan(v); got != Number) Bad(got, "cell " + CellName(k));
       if (k >= LN) GrowL(k);
-      L[k] = v;
+      g[k].L = v;
       Lo = std::min<long long>(Lo, v);
       Hi = std::max<long long>(Hi, v);
       if (Lo < 0) {  // a pair below zero needs a negative value
@@ -450,33 +455,31 @@ void ReadData() {
   T = LN;
   // The rest of the file is not read.
 
-  if (!(c = Resize(nullptr, T))) NoRoom();
-  std::fill(c, c + T, Inf);
-  for (std::size_t k = 0; k < T; k += W) c[k] = INT_MIN;  // pads: no sum is below it
+  for (std::size_t k = 0; k < T; k += W) g[k].c = INT_MIN;  // pads: no sum is below it
 }
 
 // ---- Wave ----
 
-// Cells are taken cheapest first. Without negative values the key is c[v] - L[start]: every
-// step into v costs L[v], so v's first cost is final and each cell is queued once. With them
-// it is 2 c[v] - L[v] - L[start], the sum of L[u] + L[v] over the steps of v's best path: no
-// step lowers it (no negative pair), and taking cells in its order settles every cost.
+// Cells are taken cheapest first. Without negative values the key is g[v].c - g[start].L: every
+// step into v costs g[v].L, so v's first cost is final and each cell is queued once. With them
+// it is 2 g[v].c - g[v].L - g[start].L, the sum of g[u].L + g[v].L over the steps of v's best path:
+// no step lowers it (no negative pair), and taking cells in its order settles every cost.
 long long K0;  // value of the start cell
 template <bool Doubled>
 std::uint64_t KeyOf(unsigned v, long long cost) {
-  return std::uint64_t((Doubled ? 2 * cost - L[v] : cost) - K0);
+  return std::uint64_t((Doubled ? 2 * cost - g[v].L : cost) - K0);
 }
 template <bool Doubled>
 std::uint64_t Key(unsigned v) {
-  return KeyOf<Doubled>(v, c[v]);
+  return KeyOf<Doubled>(v, g[v].c);
 }
 
 // Offers sum t to cell v: kept, and v queued, only when strictly below its cost (so never at or
 // above Inf). Sums are formed wide enough not to wrap: 64 bits, or int where values are small.
 template <bool Doubled, class Sum, class Push>
 inline void Offer(unsigned v, Sum t, Push& push) {
-  if (t < c[v]) {
-    c[v] = int(t);
+  if (t < g[v].c) {
+    g[v].c = int(t);
     push(v, KeyOf<Doubled>(v, t));
   }
 }
@@ -487,15 +490,15 @@ inline void Offer(unsigned v, Sum t, Push& push) {
 // such a cell is stepped over and the two-step sums are offered beyond it.
 template <bool Doubled, class Sum, class Push>
 inline void Relax(unsigned u, Push& push) {
-  const Sum cu = c[u];
+  const Sum cu = g[u].c;
   auto step = [&](unsigned v) {
-    Sum t = cu + L[v];
+    Sum t = cu + g[v].L;
     if (!Doubled || t < Inf) {
       Offer<Doubled, Sum>(v, t, push);
-    } else if (c[v] != INT_MIN) {  // not a pad
+    } else if (g[v].c != INT_MIN) {  // not a pad
       const unsigned beyond[4] = {v - W, v + 1, v + W, v - 1};
       for (unsigned w : beyond)
-        if (w < T) Offer<Doubled, Sum>(w, t + L[w], push);
+        if (w < T) Offer<Doubled, Sum>(w, t + g[w].L, push);
     }
   };
   if (u >= W) step(u - W);     // not above the first row
@@ -646,8 +649,8 @@ void Radix(unsigned s) {
 // only when its cost strictly drops.
 void Lee(int i0, int j0) {
   const unsigned s = Id(i0, j0);
-  c[s] = L[s];
-  K0 = L[s];
+  g[s].c = g[s].L;
+  K0 = g[s].L;
   // The largest rise of a key in one relaxation: a value, or two pair sums with a step over.
   const long long rise = std::max(0LL, Lo < 0 ? 4 * Hi : Hi);
   if (rise < 4096) {
@@ -665,7 +668,7 @@ void Lee(int i0, int j0) {
   std::uint64_t narrow = 0;  // cells whose value's size is below 2^shift
   for (int i = 0; i < n; ++i)
     for (unsigned k = Id(i, 0), e = k + unsigned(m); k < e; ++k)
-      narrow += std::uint64_t(std::abs(std::int64_t(L[k]))) >> shift == 0;
+      narrow += std::uint64_t(std::abs(std::int64_t(g[k].L))) >> shift == 0;
   const bool even = narrow < std::uint64_t(n) * unsigned(m) / 16;
   if (Lo >= 0)
     even ? Coarse<false>(s, shift) : Radix<false>(s);
@@ -676,7 +679,7 @@ void Lee(int i0, int j0) {
 // ---- Writer ----
 
 // The cost to show: the start keeps its own value, any other cost at or above Inf is Inf.
-int Shown(unsigned k) { return k == Id(ip, jp) || c[k] < Inf ? c[k] : Inf; }
+int Shown(unsigned k) { return k == Id(ip, jp) || g[k].c < Inf ? g[k].c : Inf; }
 
 // Writes x right-aligned in 3 columns, in full when it is wider; returns the end. Copies 12
 // bytes to q whatever the width (one fixed-size move), so q needs that room.
@@ -742,7 +745,7 @@ void WriteSol() {
     for (unsigned k = Id(i, 0), e = k + unsigned(m); k < e; ++k) {
       if (q > high) Flush(out, q), q = out;
       int x = Shown(k);
-      if (L[k] == 1) {
+      if (g[k].L == 1) {
         std::memcpy(q, " []", 3), q += 3;
       } else if (x == Inf) {
         std::memcpy(q, " oo", 3), q += 3;
