@@ -352,6 +352,20 @@ Got Scan(int& v) {
   return ScanLong(q, neg, v);
 }
 
+// Scan, with the commonest value, one digit after single spaces, taken inline: the call and
+// Scan's checks cost more than the digit itself.
+inline Got ScanValue(int& v) {
+  const char* q = p;
+  while (*q == ' ') ++q;
+  if (q < lim && unsigned(*q - '0') < 10 && Space(q[1])) {
+    tok = q;
+    p = q + 1;
+    v = *q - '0';
+    return Number;
+  }
+  return Scan(v);
+}
+
 // Reports a failed scan of the item called what.
 [[noreturn, gnu::cold, gnu::noinline]] void Bad(Got got, const std::string& what) {
   if (got == End) Fail(tok, what + ": expected an integer, found the end of the file");
@@ -440,7 +454,7 @@ void ReadData() {
     for (int j = 0; j < m; ++j) {
       unsigned k = Id(i, j);
       int v = 0;
-      if (Got got = Scan(v); got != Number) Bad(got, "cell " + CellName(k));
+      if (Got got = ScanValue(v); got != Number) Bad(got, "cell " + CellName(k));
       if (k >= LN) GrowL(k);
       g[k].L = v;
       Lo = std::min<long long>(Lo, v);
