@@ -603,6 +603,15 @@ void Coarse(unsigned s, int shift) {
   }
 }
 
+// Asks for cell k's cache line ahead of its use, where the compiler offers a way to.
+void Prefetch(unsigned k) {
+#if defined(__GNUC__) || defined(__clang__)
+  __builtin_prefetch(g + k);
+#else
+  (void)k;
+#endif
+}
+
 // A radix heap on 4-bit digits, for wide values: keys only rise, so an entry waits in the
 // bucket named by the highest digit in which its key differs from the last key taken (its
 // level) and its own digit there. The lowest level's lowest digit holds the least keys; it is
@@ -646,14 +655,22 @@ void Radix(unsigned s) {
       now.swap(b);
       continue;
     }
+    // A bucket's cells lie all over the grid: each is asked for some entries ahead, so that
+    // the misses overlap (on the walls of 10^6 the two passes waited on them most of the time).
+    constexpr std::size_t Ahead = 16;
+    const std::size_t e = b.size();
     std::uint64_t low = UINT64_MAX;
-    for (unsigned v : b)  // a key in a bucket is above the last taken, unless lowered since
-      if (std::uint64_t k = Key<Doubled>(v); k > last) low = std::min(low, k);
+    for (std::size_t i = 0; i < e; ++i) {  // a key in a bucket is above the last taken, unless
+      if (i + Ahead < e) Prefetch(b[i + Ahead]);  // lowered since
+      if (std::uint64_t k = Key<Doubled>(b[i]); k > last) low = std::min(low, k);
+    }
     if (low != UINT64_MAX) {
       const std::uint64_t was = last;
       last = low;
-      for (unsigned v : b)
-        if (std::uint64_t k = Key<Doubled>(v); k > was) push(v, k);
+      for (std::size_t i = 0; i < e; ++i) {
+        if (i + Ahead < e) Prefetch(b[i + Ahead]);
+        if (std::uint64_t k = Key<Doubled>(b[i]); k > was) push(b[i], k);
+      }
     }
     std::vector<unsigned>().swap(b);  // its entries are elsewhere now: give the memory back
   }
