@@ -628,12 +628,15 @@ void Radix(unsigned s) {
   std::vector<unsigned> q[Levels * Digits];  // q[level * Digits + digit]
   unsigned used = 0;                         // bit l: some bucket of level l is not empty
   unsigned full[Levels] = {};                // bit d of full[l]: q[l * Digits + d] is not empty
+  std::uint64_t least[Levels * Digits];      // least key pushed to each bucket since emptied
+  std::fill_n(least, Levels * Digits, UINT64_MAX);
   std::uint64_t last = 0;
   auto push = [&](unsigned v, std::uint64_t key) {
     if (key == last) return now.push_back(v);
     const int l = (std::bit_width(key ^ last) - 1) / Bits;
     const int d = int(key >> (l * Bits)) & (Digits - 1);
     q[l * Digits + d].push_back(v);
+    least[l * Digits + d] = std::min(least[l * Digits + d], key);
     used |= 1u << l;
     full[l] |= 1u << d;
   };
@@ -652,25 +655,20 @@ void Radix(unsigned s) {
     std::vector<unsigned>& b = q[l * Digits + d];
     if (l == 0) {  // one key: all of it is taken next
       last = (last & ~std::uint64_t(Digits - 1)) | unsigned(d);
+      least[d] = UINT64_MAX;
       now.swap(b);
       continue;
     }
-    // A bucket's cells lie all over the grid: each is asked for some entries ahead, so that
-    // the misses overlap (on the walls of 10^6 the two passes waited on them most of the time).
+    // The least key pushed to the bucket is at or below each of its live keys (a cell lowered
+    // since took a key below it, and has been taken) and above the last: one pass moves them
+    // all. Its cells lie all over the grid: each is asked for some entries ahead, so that the
+    // misses overlap (on the walls of 10^6 the wave waited on them most of the time).
     constexpr std::size_t Ahead = 16;
-    const std::size_t e = b.size();
-    std::uint64_t low = UINT64_MAX;
-    for (std::size_t i = 0; i < e; ++i) {  // a key in a bucket is above the last taken, unless
-      if (i + Ahead < e) Prefetch(b[i + Ahead]);  // lowered since
-      if (std::uint64_t k = Key<Doubled>(b[i]); k > last) low = std::min(low, k);
-    }
-    if (low != UINT64_MAX) {
-      const std::uint64_t was = last;
-      last = low;
-      for (std::size_t i = 0; i < e; ++i) {
-        if (i + Ahead < e) Prefetch(b[i + Ahead]);
-        if (std::uint64_t k = Key<Doubled>(b[i]); k > was) push(b[i], k);
-      }
+    last = least[l * Digits + d];
+    least[l * Digits + d] = UINT64_MAX;
+    for (std::size_t i = 0, e = b.size(); i < e; ++i) {
+      if (i + Ahead < e) Prefetch(b[i + Ahead]);
+      if (std::uint64_t k = Key<Doubled>(b[i]); k >= last) push(b[i], k);  // else taken
     }
     std::vector<unsigned>().swap(b);  // its entries are elsewhere now: give the memory back
   }
