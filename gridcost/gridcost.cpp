@@ -112,7 +112,7 @@ int fout = OpenOut(same);
 // The grids are flat. Row i starts at index 1 + i * W; the index before each row, and the one
 // after the last row, is a pad that no step can enter, so left and right steps need no test.
 // A cell's value and cost side by side: the wave reads both of each neighbour, and one cache
-// line then serves the two (about a third of the wave's time on 2000 x 2000 of 0..9).
+// line then serves the two (about a fifth of the wave's time on 2000 x 2000 of 0..9).
 struct Cell {
   int L;  // value of the cell; entering it costs its value
   int c;  // best cost found so far, Inf until one below Inf is found
@@ -419,7 +419,7 @@ std::uint64_t total;  // cells the header claims, pads included: T once they are
   // Indices are 32-bit; a row end steps two, so two below the top no index wraps unseen.
   Cell* q = size > UINT_MAX - 2 ? nullptr : Resize(g, std::size_t(size));
   if (!q) NoRoom();
-  std::fill(q + LN, q + size, Cell{0, Inf});  // pads hold 0
+  std::fill(q + LN, q + size, Cell{0, Inf});  // pads hold the value 0
   g = q;
   LN = std::size_t(size);
 }
