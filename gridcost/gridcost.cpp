@@ -111,10 +111,15 @@ int fout = OpenOut(same);
 
 // The grids are flat. Row i starts at index 1 + i * W; the index before each row, and the one
 // after the last row, is a pad that no step can enter, so left and right steps need no test.
-int* c;          // best cost of each cell found so far, Inf until one below Inf is found
-int* L;          // value of each cell; entering a cell costs its value
-std::size_t T;   // cells of c, pads included: n x (m + 1) + 1, once L holds them all
-std::size_t LN;  // cells of L so far: it grows as the file backs them
+// A cell's value and cost side by side: the wave reads both of each neighbour, and one cache
+// line then serves the two (about a fifth of the wave's time on 2000 x 2000 of 0..9).
+struct Cell {
+  int L;  // value of the cell; entering it costs its value
+  int c;  // best cost found so far, Inf until one below Inf is found
+};
+Cell* g;         // the grid
+std::size_t T;   // cells of g, pads included: n x (m + 1) + 1, once they are all read
+std::size_t LN;  // cells of g so far: it grows as the file backs them
 
 const int Inf = 0x3f3f3f3f;  // the cost of a cell no path reaches below it
 int n, m;                    // rows, columns
@@ -130,20 +135,20 @@ unsigned Id(int i, int j) { return 1 + unsigned(i) * W + unsigned(j); }
 // them, save most address translation misses (about a tenth of the run time at 2000 x 2000).
 // Grows a grid to k cells, keeping its contents (realloc moves big blocks by remapping them,
 // not by copying); null when the memory is not there.
-int* Resize(int* g, std::size_t k) {
-  if (k > SIZE_MAX / sizeof(int)) return nullptr;  // 32-bit size_t
-  void* q = std::realloc(g, k * sizeof(int));
+Cell* Resize(Cell* old, std::size_t k) {
+  if (k > SIZE_MAX / sizeof(Cell)) return nullptr;  // 32-bit size_t
+  void* q = std::realloc(old, k * sizeof(Cell));
 #ifdef MADV_HUGEPAGE
   // The whole mapping, to its page ends: one set of flags keeps it one region, which the next
   // realloc can still move by remapping.
   constexpr std::uintptr_t Page = 4096;
-  if (q && k * sizeof(int) >= 8 << 20) {
+  if (q && k * sizeof(Cell) >= 8 << 20) {
     std::uintptr_t a = std::uintptr_t(q) & ~(Page - 1);
-    std::uintptr_t b = (std::uintptr_t(q) + k * sizeof(int) + Page - 1) & ~(Page - 1);
+    std::uintptr_t b = (std::uintptr_t(q) + k * sizeof(Cell) + Page - 1) & ~(Page - 1);
     madvise((void*)a, b - a, MADV_HUGEPAGE);
   }
 #endif
-  return static_cast<int*>(q);
+  return static_cast<Cell*>(q);
 }
 
 // ---- Reader ----
@@ -347,6 +352,20 @@ Got Scan(int& v) {
   return ScanLong(q, neg, v);
 }
 
+// Scan, with the commonest value, one digit after single spaces, taken inline: the call and
+// Scan's checks cost more than the digit itself.
+inline Got ScanValue(int& v) {
+  const char* q = p;
+  while (*q == ' ') ++q;
+  if (q < lim && unsigned(*q - '0') < 10 && Space(q[1])) {
+    tok = q;
+    p = q + 1;
+    v = *q - '0';
+    return Number;
+  }
+  return Scan(v);
+}
+
 // Reports a failed scan of the item called what.
 [[noreturn, gnu::cold, gnu::noinline]] void Bad(Got got, const std::string& what) {
   if (got == End) Fail(tok, what + ": expected an integer, found the end of the file");
@@ -375,20 +394,20 @@ std::string CellName(unsigned k) {
 }
 
 [[noreturn, gnu::cold, gnu::noinline]] void BadPair(unsigned a, unsigned b) {
-  Fail(tok, "cells " + CellName(a) + " and " + CellName(b) + ": values " + std::to_string(L[a]) +
-                " and " + std::to_string(L[b]) +
+  Fail(tok, "cells " + CellName(a) + " and " + CellName(b) + ": values " + std::to_string(g[a].L) +
+                " and " + std::to_string(g[b].L) +
                 " add up to less than zero, so costs have no least value");
 }
 
 // Two neighbours whose values add up to less than zero leave no least cost.
 void Pair(unsigned a, unsigned b) {
-  if ((long long)L[a] + L[b] < 0) BadPair(a, b);
+  if ((long long)g[a].L + g[b].L < 0) BadPair(a, b);
 }
 
 std::uint64_t base;   // bytes of the file before the first cell value
 std::uint64_t total;  // cells the header claims, pads included: T once they are read
 
-// Grows L to hold index k, doubling, but never to more cells than the bytes read so far can
+// Grows g to hold index k, doubling, but never to more cells than the bytes read so far can
 // back: a value needs a byte and a space. So a claim the file does not back is refused at its
 // missing cell, without being allocated, even when the file's size is not known (a pipe).
 [[gnu::noinline]] void GrowL(unsigned k) {
@@ -398,14 +417,14 @@ std::uint64_t total;  // cells the header claims, pads included: T once they are
       k + 1, std::min<std::uint64_t>(std::max<std::uint64_t>(2 * LN, 1 << 12), room));
   const std::uint64_t size = std::min<std::uint64_t>(want, total);
   // Indices are 32-bit; a row end steps two, so two below the top no index wraps unseen.
-  int* g = size > UINT_MAX - 2 ? nullptr : Resize(L, std::size_t(size));
-  if (!g) NoRoom();
-  std::memset(g + LN, 0, (std::size_t(size) - LN) * sizeof(int));  // pads hold 0
-  L = g;
+  Cell* q = size > UINT_MAX - 2 ? nullptr : Resize(g, std::size_t(size));
+  if (!q) NoRoom();
+  std::fill(q + LN, q + size, Cell{0, Inf});  // pads hold the value 0
+  g = q;
   LN = std::size_t(size);
 }
 
-// Reads n, m, the start and target cells and the values; sizes c. Stops at the last value.
+// Reads n, m, the start and target cells and the values into g. Stops at the last value.
 void ReadData() {
   if (fin < 0) Fail(nullptr, std::strerror(inErr));
   p = lim = end = buf;
@@ -435,9 +454,9 @@ void ReadData() {
     for (int j = 0; j < m; ++j) {
       unsigned k = Id(i, j);
       int v = 0;
-      if (Got got = Scan(v); got != Number) Bad(got, "cell " + CellName(k));
+      if (Got got = ScanValue(v); got != Number) Bad(got, "cell " + CellName(k));
       if (k >= LN) GrowL(k);
-      L[k] = v;
+      g[k].L = v;
       Lo = std::min<long long>(Lo, v);
       Hi = std::max<long long>(Hi, v);
       if (Lo < 0) {  // a pair below zero needs a negative value
@@ -450,33 +469,31 @@ void ReadData() {
   T = LN;
   // The rest of the file is not read.
 
-  if (!(c = Resize(nullptr, T))) NoRoom();
-  std::fill(c, c + T, Inf);
-  for (std::size_t k = 0; k < T; k += W) c[k] = INT_MIN;  // pads: no sum is below it
+  for (std::size_t k = 0; k < T; k += W) g[k].c = INT_MIN;  // pads: no sum is below it
 }
 
 // ---- Wave ----
 
-// Cells are taken cheapest first. Without negative values the key is c[v] - L[start]: every
-// step into v costs L[v], so v's first cost is final and each cell is queued once. With them
-// it is 2 c[v] - L[v] - L[start], the sum of L[u] + L[v] over the steps of v's best path: no
-// step lowers it (no negative pair), and taking cells in its order settles every cost.
+// Cells are taken cheapest first. Without negative values the key is g[v].c - g[start].L: every
+// step into v costs g[v].L, so v's first cost is final and each cell is queued once. With them
+// it is 2 g[v].c - g[v].L - g[start].L, the sum of g[u].L + g[v].L over the steps of v's best path:
+// no step lowers it (no negative pair), and taking cells in its order settles every cost.
 long long K0;  // value of the start cell
 template <bool Doubled>
 std::uint64_t KeyOf(unsigned v, long long cost) {
-  return std::uint64_t((Doubled ? 2 * cost - L[v] : cost) - K0);
+  return std::uint64_t((Doubled ? 2 * cost - g[v].L : cost) - K0);
 }
 template <bool Doubled>
 std::uint64_t Key(unsigned v) {
-  return KeyOf<Doubled>(v, c[v]);
+  return KeyOf<Doubled>(v, g[v].c);
 }
 
 // Offers sum t to cell v: kept, and v queued, only when strictly below its cost (so never at or
 // above Inf). Sums are formed wide enough not to wrap: 64 bits, or int where values are small.
 template <bool Doubled, class Sum, class Push>
 inline void Offer(unsigned v, Sum t, Push& push) {
-  if (t < c[v]) {
-    c[v] = int(t);
+  if (t < g[v].c) {
+    g[v].c = int(t);
     push(v, KeyOf<Doubled>(v, t));
   }
 }
@@ -487,15 +504,15 @@ inline void Offer(unsigned v, Sum t, Push& push) {
 // such a cell is stepped over and the two-step sums are offered beyond it.
 template <bool Doubled, class Sum, class Push>
 inline void Relax(unsigned u, Push& push) {
-  const Sum cu = c[u];
+  const Sum cu = g[u].c;
   auto step = [&](unsigned v) {
-    Sum t = cu + L[v];
+    Sum t = cu + g[v].L;
     if (!Doubled || t < Inf) {
       Offer<Doubled, Sum>(v, t, push);
-    } else if (c[v] != INT_MIN) {  // not a pad
+    } else if (g[v].c != INT_MIN) {  // not a pad
       const unsigned beyond[4] = {v - W, v + 1, v + W, v - 1};
       for (unsigned w : beyond)
-        if (w < T) Offer<Doubled, Sum>(w, t + L[w], push);
+        if (w < T) Offer<Doubled, Sum>(w, t + g[w].L, push);
     }
   };
   if (u >= W) step(u - W);     // not above the first row
@@ -586,58 +603,74 @@ void Coarse(unsigned s, int shift) {
   }
 }
 
+// Asks for cell k's cache line ahead of its use, where the compiler offers a way to.
+void Prefetch(unsigned k) {
+#if defined(__GNUC__) || defined(__clang__)
+  __builtin_prefetch(g + k);
+#else
+  (void)k;
+#endif
+}
+
 // A radix heap on 4-bit digits, for wide values: keys only rise, so an entry waits in the
 // bucket named by the highest digit in which its key differs from the last key taken (its
 // level) and its own digit there. The lowest level's lowest digit holds the least keys; it is
 // emptied into lower levels around its least key, so an entry moves at most once a level: 16
 // times for 64-bit keys, 5 for a spread of 10^6, however large the largest value (one INT_MAX
-// cell no longer makes every bucket wide). An entry holds its cell and the cost it was offered:
-// that gives its key, and a cell lowered since is skipped when taken.
-// Cost: O(cells x digits of the spread of live keys).
+// cell no longer makes every bucket wide). An entry is its cell alone (4 bytes: the walls of
+// 10^6 keep most cells waiting at once), its key read from c when it is moved; an entry whose
+// cell was lowered since then holds a key at or below the last taken, or not its bucket's, and
+// is dropped. Cost: O(cells x digits of the spread of live keys).
 template <bool Doubled>
 void Radix(unsigned s) {
-  struct Entry {
-    int t;       // the cost offered
-    unsigned v;  // the cell
-  };
   constexpr int Bits = 4, Digits = 1 << Bits, Levels = 64 / Bits;
-  std::vector<Entry> now, work;           // keys equal to last; the wave of them being relaxed
-  std::vector<Entry> q[Levels * Digits];  // q[level * Digits + digit]
-  unsigned used = 0;                      // bit l: some bucket of level l is not empty
-  unsigned full[Levels] = {};             // bit d of full[l]: q[l * Digits + d] is not empty
+  std::vector<unsigned> now, work;           // keys equal to last; the wave of them being relaxed
+  std::vector<unsigned> q[Levels * Digits];  // q[level * Digits + digit]
+  unsigned used = 0;                         // bit l: some bucket of level l is not empty
+  unsigned full[Levels] = {};                // bit d of full[l]: q[l * Digits + d] is not empty
+  std::uint64_t least[Levels * Digits];      // least key pushed to each bucket since emptied
+  std::fill_n(least, Levels * Digits, UINT64_MAX);
   std::uint64_t last = 0;
-  auto put = [&](Entry e, std::uint64_t key) {
-    if (key == last) return now.push_back(e);
+  auto push = [&](unsigned v, std::uint64_t key) {
+    if (key == last) return now.push_back(v);
     const int l = (std::bit_width(key ^ last) - 1) / Bits;
     const int d = int(key >> (l * Bits)) & (Digits - 1);
-    q[l * Digits + d].push_back(e);
+    q[l * Digits + d].push_back(v);
+    least[l * Digits + d] = std::min(least[l * Digits + d], key);
     used |= 1u << l;
     full[l] |= 1u << d;
   };
-  auto push = [&](unsigned v, std::uint64_t key) { put({c[v], v}, key); };
   push(s, 0);
   for (;;) {
     while (!now.empty()) {  // a wave at a time: see Waves
       work.swap(now);
-      for (Entry e : work)
-        if (c[e.v] == e.t) Relax<Doubled, long long>(e.v, push);
+      for (unsigned v : work)
+        if (Key<Doubled>(v) == last) Relax<Doubled, long long>(v, push);
       work.clear();
     }
     if (!used) return;
     const int l = std::countr_zero(used);
     const int d = std::countr_zero(full[l]);
     if ((full[l] &= full[l] - 1) == 0) used &= used - 1;
-    std::vector<Entry>& b = q[l * Digits + d];
+    std::vector<unsigned>& b = q[l * Digits + d];
     if (l == 0) {  // one key: all of it is taken next
       last = (last & ~std::uint64_t(Digits - 1)) | unsigned(d);
+      least[d] = UINT64_MAX;
       now.swap(b);
       continue;
     }
-    std::uint64_t low = UINT64_MAX;
-    for (Entry e : b) low = std::min(low, KeyOf<Doubled>(e.v, e.t));
-    last = low;
-    for (Entry e : b) put(e, KeyOf<Doubled>(e.v, e.t));
-    b.clear();
+    // The least key pushed to the bucket is at or below each of its live keys (a cell lowered
+    // since took a key below it, and has been taken) and above the last: one pass moves them
+    // all. Its cells lie all over the grid: each is asked for some entries ahead, so that the
+    // misses overlap (on the walls of 10^6 the wave waited on them most of the time).
+    constexpr std::size_t Ahead = 16;
+    last = least[l * Digits + d];
+    least[l * Digits + d] = UINT64_MAX;
+    for (std::size_t i = 0, e = b.size(); i < e; ++i) {
+      if (i + Ahead < e) Prefetch(b[i + Ahead]);
+      if (std::uint64_t k = Key<Doubled>(b[i]); k >= last) push(b[i], k);  // else taken
+    }
+    std::vector<unsigned>().swap(b);  // its entries are elsewhere now: give the memory back
   }
 }
 
@@ -645,8 +678,8 @@ void Radix(unsigned s) {
 // only when its cost strictly drops.
 void Lee(int i0, int j0) {
   const unsigned s = Id(i0, j0);
-  c[s] = L[s];
-  K0 = L[s];
+  g[s].c = g[s].L;
+  K0 = g[s].L;
   // The largest rise of a key in one relaxation: a value, or two pair sums with a step over.
   const long long rise = std::max(0LL, Lo < 0 ? 4 * Hi : Hi);
   if (rise < 4096) {
@@ -664,7 +697,7 @@ void Lee(int i0, int j0) {
   std::uint64_t narrow = 0;  // cells whose value's size is below 2^shift
   for (int i = 0; i < n; ++i)
     for (unsigned k = Id(i, 0), e = k + unsigned(m); k < e; ++k)
-      narrow += std::uint64_t(std::abs(std::int64_t(L[k]))) >> shift == 0;
+      narrow += std::uint64_t(std::abs(std::int64_t(g[k].L))) >> shift == 0;
   const bool even = narrow < std::uint64_t(n) * unsigned(m) / 16;
   if (Lo >= 0)
     even ? Coarse<false>(s, shift) : Radix<false>(s);
@@ -675,7 +708,7 @@ void Lee(int i0, int j0) {
 // ---- Writer ----
 
 // The cost to show: the start keeps its own value, any other cost at or above Inf is Inf.
-int Shown(unsigned k) { return k == Id(ip, jp) || c[k] < Inf ? c[k] : Inf; }
+int Shown(unsigned k) { return k == Id(ip, jp) || g[k].c < Inf ? g[k].c : Inf; }
 
 // Writes x right-aligned in 3 columns, in full when it is wider; returns the end. Copies 12
 // bytes to q whatever the width (one fixed-size move), so q needs that room.
@@ -741,7 +774,7 @@ void WriteSol() {
     for (unsigned k = Id(i, 0), e = k + unsigned(m); k < e; ++k) {
       if (q > high) Flush(out, q), q = out;
       int x = Shown(k);
-      if (L[k] == 1) {
+      if (g[k].L == 1) {
         std::memcpy(q, " []", 3), q += 3;
       } else if (x == Inf) {
         std::memcpy(q, " oo", 3), q += 3;

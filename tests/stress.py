@@ -40,6 +40,9 @@ def values(rng, kind, n, m):
         g = [[0 if i % 2 == 0 or j == 0 else rng.randint(0, 3) for j in range(m)] for i in range(n)]
         g[rng.randrange(n)][rng.randrange(m)] = models.INT_MAX
         return g
+    if kind == "walls":  # small rows between walls of big values, each wall lowered from both sides
+        return [[0 if j == 0 else 10**6 - rng.randint(0, 9) if i % 2 else rng.randint(0, 3)
+                 for j in range(m)] for i in range(n)]
     if kind == "powers":  # keys that differ in every digit of a radix queue
         return [[1 << rng.randint(0, 30) for _ in range(m)] for _ in range(n)]
     if kind == "large":  # sums run past Inf and the int range
@@ -85,7 +88,8 @@ def gridcost_input(rng):
     else:
         n, m = rng.randint(1, 8), rng.randint(1, 8)
     kind = rng.choice(["0/1", "0..9", "0..1000", "wide", "large", "negative", "negative large",
-                       "threshold", "negative threshold", "spine", "negative spine", "powers"])
+                       "threshold", "negative threshold", "spine", "negative spine", "powers",
+                       "walls"])
     g = values(rng, kind, n, m)
     coords = [rng.randint(1, n), rng.randint(1, m), rng.randint(1, n), rng.randint(1, m)]
     end = rng.choice(["\n", "\n", "\r\n"])
