@@ -101,6 +101,10 @@ int OpenOut(bool same) {
   if (same) return -1;
   int fd = OpenFile("lee.out", O_WRONLY | O_CREAT | O_TRUNC);
   outErr = errno;
+#ifndef _WIN32
+  // Out of descriptors, an earlier lee.out is still emptied, by name.
+  if (fd < 0 && (outErr == EMFILE || outErr == ENFILE)) (void)!truncate("lee.out", 0);
+#endif
   return fd;
 }
 
@@ -230,18 +234,21 @@ std::string Quote() {
 
 enum Got { Number, End, NotNumber, TooBig };
 
-// A token that fills the whole block: sign and zeros so far lose the zeros past its first 32
-// bytes (its value stays); anything else is judged now, as no int is that long.
+// A token that fills the whole block: a sign, zeros and up to 10 significant digits lose the
+// zeros past its first 32 bytes (its value stays, and it may go on); anything else is judged
+// now, as no int is that long.
 Got Squeeze() {
   const char* s = buf + (*buf == '-' || *buf == '+');
   while (s < end && *s == '0') ++s;
-  if (s == end) {
-    dropped += end - (buf + 32);
-    end = buf + 32;
-    return Number;
-  }
-  while (s < end && unsigned(*s - '0') < 10) ++s;
-  return s == end ? TooBig : NotNumber;
+  const char* d = s;
+  while (d < end && unsigned(*d - '0') < 10) ++d;
+  if (d < end) return NotNumber;
+  if (d - s > 10) return TooBig;
+  char* const keep = buf + 32;  // s is further on: the block holds more than 32 + 10 bytes
+  dropped += s - keep;
+  std::memmove(keep, s, std::size_t(end - s));
+  end = keep + (end - s);
+  return Number;
 }
 
 // Moves the unfinished token at p to the front of buf and reads on until a space ends it or the
@@ -792,6 +799,9 @@ void WriteSol() {
 int main() {
 #ifdef SIGXFSZ
   std::signal(SIGXFSZ, SIG_IGN);  // past a file-size limit a write then fails with its reason
+#endif
+#ifdef SIGPIPE
+  std::signal(SIGPIPE, SIG_IGN);  // a diagnostic to a pipe nobody reads: still exit status 1
 #endif
   if (same) Fail(nullptr, "is the same file as lee.in", "lee.out");
   if (fout < 0) Fail(nullptr, std::strerror(outErr), "lee.out");

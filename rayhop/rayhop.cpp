@@ -177,7 +177,10 @@ int Count(const char* what) {
   std::size_t size = 0;
   bool bad = false, neg = false, any = false;
   std::uint64_t x = 0, digits = 0;  // value, saturated past 10 significant digits
-  for (std::uint64_t k = 0; More() && !Space(buf[bp]) && !(bad && size == 25); ++k) {
+  // A run of more than 10 significant digits over 1 MiB long is out of range whatever follows:
+  // judged there, so that an endless one (a pipe, a device) is refused too.
+  for (std::uint64_t k = 0;
+       More() && !Space(buf[bp]) && !(bad && size == 25) && !(digits > 10 && k >= 1 << 20); ++k) {
     unsigned char ch = buf[bp++];
     if (size < 25) t[size++] = char(ch);
     if (unsigned(ch - '0') < 10) {
@@ -660,7 +663,15 @@ void Write() {
     ssize_t put = write(out, text + done, size - done);
 #endif
     if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) Fail(false, std::strerror(put < 0 ? errno : ENOSPC), Out);
+    if (put <= 0) {  // no part of an answer is left behind
+      const int e = put < 0 ? errno : ENOSPC;
+#ifdef _WIN32
+      (void)_chsize(out, 0);
+#else
+      (void)!ftruncate(out, 0);
+#endif
+      Fail(false, std::strerror(e), Out);
+    }
     done += std::size_t(put);
   }
 #ifdef _WIN32
@@ -672,14 +683,15 @@ void Write() {
 
 // A standard descriptor closed at start would be taken by the first file opened, and a
 // diagnostic would then land in it: the null device takes its place. A file-size limit is to
-// fail the write with its reason, not to kill the run. On Windows the C runtime keeps
-// descriptors 0 to 2 for the standard streams even without a console, so no file takes them,
-// and there is no such signal.
+// fail the write with its reason, and a closed pipe the diagnostic, not to kill the run. On Windows
+// the C runtime keeps descriptors 0 to 2 for the standard streams even without a console, so no
+// file takes them, and there is no such signal.
 void Guard() {
 #ifndef _WIN32
   for (int k = 0; k < 3; ++k)
     if (fcntl(k, F_GETFD) < 0 && errno == EBADF && open("/dev/null", O_RDWR) != k) std::exit(1);
   std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);  // a diagnostic to a pipe nobody reads: still exit status 1
 #endif
 }
 

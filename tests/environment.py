@@ -234,6 +234,31 @@ def endless_zeros(s, d):
     return judge(s, r, d, None, BEFORE, s.quick, SMALL), measured(r)
 
 
+def endless_digits(s, d):
+    """The input is a FIFO whose writer sends a header whose second count is an endless run of
+    digits: no int is that long, so it is refused within a block or so, not read for ever."""
+    path = os.path.join(d, s.input)
+    os.mkfifo(path)
+    writer = {"fd": None, "sent": 0}
+    chunk = b"9" * 65536
+
+    def tick(now):
+        try:
+            if writer["fd"] is None:  # succeeds once the program has the FIFO open for reading
+                writer["fd"] = os.open(path, os.O_WRONLY | os.O_NONBLOCK)
+                writer["sent"] += os.write(writer["fd"], b"3 ")
+            while True:
+                writer["sent"] += os.write(writer["fd"], chunk)
+        except OSError:  # not open yet, the pipe full, or the reader gone
+            pass
+
+    r = run(s, d, tick=tick, hard=s.quick + 5)
+    if writer["fd"] is not None:
+        os.close(writer["fd"])
+    problem = judge(s, r, d, None, BEFORE, s.quick, SMALL, refuse="outside the int range")
+    return problem, f"{measured(r)}, {writer['sent'] // KiB} KiB sent"
+
+
 def unbacked_claim(s, d):
     """A header claiming 40000 x 40000 cells, then 1 GiB of NUL bytes (a sparse hole): the grid
     is never sized from bytes not read yet, so the first cell is refused at once. The address
@@ -377,6 +402,60 @@ def stderr_closed(s, d):
     return None, "status and files as promised"
 
 
+def descriptor_limit(s, d):
+    """Room for one descriptor beyond the standard three (the loader needs one): gridcost opens
+    lee.in and lee.out at once, so it is refused with the reason, and an earlier lee.out is
+    still emptied; rayhop, which holds one file at a time, answers."""
+    data, answer = small(s)
+    d = scratch(s, data)
+    r = run(s, d, limits={resource.RLIMIT_NOFILE: 4})
+    if s.which == "gridcost":
+        return judge(s, r, d, None, BEFORE, refuse="Too many open files"), measured(r)
+    return judge(s, r, d, answer, BEFORE), measured(r)
+
+
+def stderr_unread(s, d):
+    """Standard error a pipe whose reader has gone, and a bad input: no death by SIGPIPE, the
+    status is still 1 and the output file as promised."""
+    d = scratch(s, b"2 -3\n")
+    r, w = os.pipe()
+    os.close(r)
+    try:
+        p = subprocess.Popen([s.program], cwd=d, stdin=subprocess.DEVNULL,
+                             stdout=subprocess.DEVNULL, stderr=w)
+    finally:
+        os.close(w)
+    try:
+        status = p.wait(timeout=HARD)
+    except subprocess.TimeoutExpired:
+        p.kill()
+        return f"no exit within {HARD:g} s", None
+    got = open(os.path.join(d, s.output), "rb").read()
+    promised = b"" if s.which == "gridcost" else BEFORE
+    if status != 1 or got != promised:
+        what = f"signal {-status}" if status < 0 else f"status {status}"
+        return f"{what}, {s.output} {got[:60]!r} (expected status 1, {promised!r})", None
+    return None, "status 1"
+
+
+def answer_cut(s, d):
+    """A file-size limit of one byte, shorter than the answer: the reason is told and
+    asteroid.out is left empty, not holding half an answer."""
+    data, _ = small(s)
+    d = scratch(s, data)
+    limit = lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (1, 1))
+    # Standard error a pipe: the limit would cut a diagnostic written to a file as well.
+    r = subprocess.run([s.program], cwd=d, stdin=subprocess.DEVNULL, capture_output=True,
+                       preexec_fn=limit, timeout=HARD)
+    err = b"".join(l for l in r.stderr.splitlines(True) if not l.startswith(PROFILER))
+    got = open(os.path.join(d, s.output), "rb").read()
+    want = b"rayhop: asteroid.out: File too large\n"
+    if r.returncode != 1 or err != want or got != b"":
+        return (f"status {r.returncode}, stderr {err[:200]!r}, asteroid.out {got[:60]!r} "
+                f"(expected 1, {want!r}, empty)"), None
+    return None, "status 1, asteroid.out empty"
+
+
 def same_file(s, d):
     """lee.out a symbolic link, then a hard link, to lee.in: the input survives."""
     data, _ = small(s)
@@ -415,11 +494,15 @@ ROWS = [  # name, programs it applies to, row
     ("valid input, then a sparse tail of 1 GiB and of 64 GiB", ("gridcost", "rayhop"), sparse_tail),
     ("FIFO input, writer keeps it open", ("gridcost", "rayhop"), fifo_held_open),
     ("/dev/zero as the input", ("gridcost", "rayhop"), endless_zeros),
+    ("FIFO input, a count of endless digits", ("gridcost", "rayhop"), endless_digits),
     ("40000 x 40000 claimed, then 1 GiB of NUL bytes", ("gridcost",), unbacked_claim),
     ("address-space limit swept from the least that loads to 40 MB", ("gridcost", "rayhop"),
      address_limits),
     ("full disk (64 KiB file system)", ("gridcost",), full_disk),
     ("file-size limit of 64 KiB", ("gridcost",), size_limit),
+    ("file-size limit of 1 byte", ("rayhop",), answer_cut),
+    ("one descriptor beyond the standard three", ("gridcost", "rayhop"), descriptor_limit),
+    ("standard error a pipe nobody reads", ("gridcost", "rayhop"), stderr_unread),
     ("standard descriptors closed", ("gridcost", "rayhop"), stderr_closed),
     ("lee.out a link to lee.in", ("gridcost",), same_file),
     ("header alone, 10^9 x 1 open cells", ("rayhop",), header_alone),

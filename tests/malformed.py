@@ -66,6 +66,23 @@ BIG_MAPS = {b"2147483647 2147483647\n": None, b"100000 100000\n": None, b"65534 
             b"65533 65534\n": b"0\n", b"20000 20000\n": b"0\n", b"1 1000000\n": b"0\n"}
 
 
+def long_tokens(which):
+    """Numbers padded with zeros to about 1 MiB, where the readers judge a token too long to
+    keep whole: a padded int is still an int, more than 10 significant digits never are."""
+    if which == "gridcost":  # a cell value, the last token of the file
+        head, tail, ends, values = b"1 1\n1 1 1 1\n", b"", (b"\n", b""), b"7 1234567"
+    else:  # the number of columns
+        head, tail, ends, values = b"2 ", b"\n0\n0\n", (b"\n",), b"3 12"
+    cases = []
+    for size in (2**20 - 2, 2**20 - 1, 2**20, 2**20 + 1, 2**21 - 33):
+        for digits in values.split() + [b"123456789012", b"12x"]:
+            token = b"0" * (size - len(digits)) + digits
+            for end in ends:
+                cases.append((f"{size}-byte token ending {digits!r}{' at the end' if not end else ''}",
+                              head + token + end + tail))
+    return cases
+
+
 def run(a, name, data):
     """Runs one input in a scratch folder of its own; a problem's description, or None."""
     which = a.which
@@ -137,6 +154,7 @@ def main():
     cases = [("missing file", b""), ("input is a folder", b"")] + variants(bases, headers)
     if which == "rayhop":
         cases += [(f"big map {h!r}", h) for h in BIG_MAPS]
+    cases += long_tokens(which)
     if a.sample:
         cases = sample(cases, a.sample)
     with concurrent.futures.ThreadPoolExecutor(max(1, a.jobs)) as pool:

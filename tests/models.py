@@ -19,7 +19,10 @@ def integer(tok):
     """The int a token holds, or None when it is not a whole [+-]digits int."""
     if tok is None or not NUMBER.match(tok):
         return None
-    v = int(tok)
+    digits = tok.lstrip(b"+-").lstrip(b"0")
+    if len(digits) > 10:  # no int has more, and zeros may pad a token to any length
+        return None
+    v = int(digits or b"0") * (-1 if tok[:1] == b"-" else 1)
     return v if INT_MIN <= v <= INT_MAX else None
 
 
