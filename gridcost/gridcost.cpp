@@ -710,8 +710,24 @@ void Lee(int i0, int j0) {
 // The cost to show: the start keeps its own value, any other cost at or above Inf is Inf.
 int Shown(unsigned k) { return k == Id(ip, jp) || g[k].c < Inf ? g[k].c : Inf; }
 
-// Writes x right-aligned in 3 columns, in full when it is wider; returns the end. Copies 12
-// bytes to q whatever the width (one fixed-size move), so q needs that room.
+// The 8 decimal digits of u < 10^8, zeros leading, as the bytes of a word from its lowest, each
+// 0..9: halves of 4 digits, then of 2, then 1, split in all lanes at once (a multiplication by
+// a reciprocal and a shift divide each lane; the lanes are wide enough not to mix).
+std::uint64_t Digits8(unsigned u) {
+  std::uint64_t w = u / 10000 | std::uint64_t(u % 10000) << 32;
+  const std::uint64_t hundreds = (w * 10486) >> 20 & 0x0000007f0000007f;  // lane / 100
+  w = (w - hundreds * 100) << 16 | hundreds;
+  const std::uint64_t tens = (w * 103) >> 10 & 0x000f000f000f000f;  // lane / 10
+  return (w - tens * 10) << 8 | tens;
+}
+
+// Writes the bytes of w from its lowest to q..q+7, on any byte order.
+void Store8(char* q, std::uint64_t w) {
+  for (int i = 0; i < 8; ++i) q[i] = char(w >> (8 * i));
+}
+
+// Writes x right-aligned in 3 columns, in full when it is wider; returns the end. May write up
+// to 12 bytes at q whatever the width (fixed-size moves), so q needs that room.
 char* Put(char* q, int x) {
   // Costs of 0..9999 (most, on grids of small values) are one copy of 4 bytes from a table:
   // "%3d" and a spare byte below 1000, "%4d" from there. At 2000 x 2000 of 0..9 the writer
@@ -731,23 +747,28 @@ char* Put(char* q, int x) {
     std::memcpy(q, &small[4 * x], 4);
     return q + (x < 1000 ? 3 : 4);
   }
-  static constexpr auto pairs = [] {  // "00" to "99"
-    std::array<char, 200> a{};
-    for (int k = 0; k < 100; ++k) a[2 * k] = char('0' + k / 10), a[2 * k + 1] = char('0' + k % 10);
-    return a;
-  }();
-  char t[24];  // the token ends at t + 12; the bytes after it only pad the fixed-size move
-  char* d = t + 12;
+  if (x < 0 && x > -10) {  // the only negative costs narrower than 3 columns
+    std::memcpy(q, " -", 2);
+    q[2] = char('0' - x);
+    return q + 3;
+  }
+  // Wider ones: 8 digits at once, each in a byte of one word, with no division loop.
+  q[0] = '-';
+  char* d = q + (x < 0);
   unsigned u = x < 0 ? 0u - unsigned(x) : unsigned(x);
-  for (; u >= 100; u /= 100) d -= 2, std::memcpy(d, &pairs[2 * (u % 100)], 2);
-  if (u >= 10)
-    d -= 2, std::memcpy(d, &pairs[2 * u], 2);
-  else
-    *--d = char('0' + u);
-  if (x < 0) *--d = '-';
-  while (d > t + 9) *--d = ' ';
-  std::memcpy(q, d, 12);
-  return q + (t + 12 - d);
+  if (u >= 100000000) {  // 9 or 10 digits: the first one or two, then 8 in full
+    const unsigned top = u / 100000000;
+    u %= 100000000;
+    d[0] = char('0' + top / 10);
+    d[top >= 10] = char('0' + top % 10);
+    d += 1 + (top >= 10);
+    Store8(d, Digits8(u) | 0x3030303030303030);
+    return d + 8;
+  }
+  const std::uint64_t w = Digits8(u);
+  const int zeros = std::countr_zero(w) / 8;  // leading zero digits; u is at least 1
+  Store8(d, (w | 0x3030303030303030) >> (8 * zeros));
+  return d + 8 - zeros;
 }
 
 // Writes bytes from..to to lee.out; a failure is told with its reason, and lee.out emptied.
