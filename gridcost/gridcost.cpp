@@ -498,22 +498,29 @@ inline void Offer(unsigned v, Sum t, Push& push) {
   }
 }
 
-// Offers u's cost to its neighbours up, right, down, left. With negative values a sum at or
-// above Inf may still come back below it, but only in the very next step (after two steps at
-// or above Inf every later sum stays there, as no two neighbours add up to less than zero):
-// such a cell is stepped over and the two-step sums are offered beyond it.
+// With negative values a sum t at or above Inf at v may still come back below it, but only in
+// the very next step (after two steps at or above Inf every later sum stays there, as no two
+// neighbours add up to less than zero): v is stepped over and the two-step sums are offered
+// beyond it. Out of line and cold, so that the common step stays small enough to be inlined
+// (on wide negative values the wave spent a quarter of its time in calls to the step).
+template <bool Doubled, class Sum, class Push>
+[[gnu::noinline, gnu::cold]] void StepOver(unsigned v, Sum t, Push& push) {
+  if (g[v].c == INT_MIN) return;  // a pad
+  const unsigned beyond[4] = {v - W, v + 1, v + W, v - 1};
+  for (unsigned w : beyond)
+    if (w < T) Offer<Doubled, Sum>(w, t + g[w].L, push);
+}
+
+// Offers u's cost to its neighbours up, right, down, left.
 template <bool Doubled, class Sum, class Push>
 inline void Relax(unsigned u, Push& push) {
   const Sum cu = g[u].c;
   auto step = [&](unsigned v) {
     Sum t = cu + g[v].L;
-    if (!Doubled || t < Inf) {
+    if (!Doubled || t < Inf)
       Offer<Doubled, Sum>(v, t, push);
-    } else if (g[v].c != INT_MIN) {  // not a pad
-      const unsigned beyond[4] = {v - W, v + 1, v + W, v - 1};
-      for (unsigned w : beyond)
-        if (w < T) Offer<Doubled, Sum>(w, t + g[w].L, push);
-    }
+    else
+      StepOver<Doubled, Sum>(v, t, push);
   };
   if (u >= W) step(u - W);     // not above the first row
   step(u + 1);                 // a pad ends each row, so right and left need no test
