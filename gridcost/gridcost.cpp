@@ -5,7 +5,7 @@
 // a step to and fro lowers a cost without end, and the input is refused.
 // Cost: O(cells) with a bucket queue when values are small; with wide values spread evenly,
 // coarse buckets, O(cells) for most inputs and O(cells log cells) at worst; with a few huge
-// values among small ones, a radix heap, O(cells x hex digits of the spread of live keys).
+// values among small ones, a radix heap, O(cells x bytes of the spread of live keys).
 // Memory: 8 bytes a cell plus the cells waiting in the queue, and a block of input and one of
 // output (1 MiB each) whatever the file's size.
 // Bad input, a lack of memory or a failed write: one diagnostic on standard error, exit status
@@ -619,57 +619,74 @@ void Prefetch(unsigned k) {
 #endif
 }
 
-// A radix heap on 4-bit digits, for wide values: keys only rise, so an entry waits in the
-// bucket named by the highest digit in which its key differs from the last key taken (its
-// level) and its own digit there. The lowest level's lowest digit holds the least keys; it is
-// emptied into lower levels around its least key, so an entry moves at most once a level: 16
-// times for 64-bit keys, 5 for a spread of 10^6, however large the largest value (one INT_MAX
-// cell no longer makes every bucket wide). An entry is its cell alone (4 bytes: the walls of
-// 10^6 keep most cells waiting at once), its key read from c when it is moved; an entry whose
-// cell was lowered since then holds a key at or below the last taken, or not its bucket's, and
-// is dropped. Cost: O(cells x digits of the spread of live keys).
+// A radix heap for wide values: keys only rise, so an entry waits in a bucket named by how its
+// key differs from the last key taken. Keys of the last's block of 4096 wait in exact buckets,
+// one a key, taken in order as the small-value ring does. Any other waits at the level of the
+// highest 8-bit digit above those 12 bits in which it differs from the last, in the bucket of
+// its own digit there. The lowest level's lowest digit holds the least keys; it is emptied into
+// lower levels around the least key pushed to it, so an entry moves at most once a level: once
+// for a rise below 2^20 (values up to 10^6), twice below 2^28, however large the largest value.
+// An entry is its cell alone (4 bytes: the walls of 10^6 keep most cells waiting at once), its
+// key read from c when it is moved. An entry whose cell was lowered since is dropped when the
+// cell's key is below the last taken (it has been taken), else it follows the new key, and the
+// second turn of the cell there offers nothing. Cost: O(cells x levels spanned by live keys).
 template <bool Doubled>
 void Radix(unsigned s) {
-  constexpr int Bits = 4, Digits = 1 << Bits, Levels = 64 / Bits;
-  std::vector<unsigned> now, work;           // keys equal to last; the wave of them being relaxed
-  std::vector<unsigned> q[Levels * Digits];  // q[level * Digits + digit]
-  unsigned used = 0;                         // bit l: some bucket of level l is not empty
-  unsigned full[Levels] = {};                // bit d of full[l]: q[l * Digits + d] is not empty
-  std::uint64_t least[Levels * Digits];      // least key pushed to each bucket since emptied
-  std::fill_n(least, Levels * Digits, UINT64_MAX);
+  constexpr int Low = 12, Exact = 1 << Low;                       // exact buckets, of last's block
+  constexpr int Bits = 8, Digits = 1 << Bits, Levels = 7;         // 12 + 7 x 8 bits cover 64
+  std::vector<std::vector<unsigned>> exact(Exact);                // exact[key % Exact]
+  std::uint64_t exactFull[Exact / 64] = {};                       // bit b % 64 of word b / 64
+  std::uint64_t exactWords = 0;                                   // bit w: exactFull[w] is not 0
+  std::vector<std::vector<unsigned>> q(Levels * Digits);          // q[level * Digits + digit]
+  std::vector<std::uint64_t> least(Levels * Digits, UINT64_MAX);  // least key pushed since emptied
+  std::uint64_t full[Levels][Digits / 64] = {};                   // bit d % 64 of word d / 64
+  unsigned used = 0;                                              // bit l: level l is not empty
+  std::vector<unsigned> work;                                     // the wave being relaxed
   std::uint64_t last = 0;
   auto push = [&](unsigned v, std::uint64_t key) {
-    if (key == last) return now.push_back(v);
-    const int l = (std::bit_width(key ^ last) - 1) / Bits;
-    const int d = int(key >> (l * Bits)) & (Digits - 1);
+    const std::uint64_t x = key ^ last;
+    if (x < Exact) {
+      exact[key % Exact].push_back(v);
+      exactFull[key % Exact / 64] |= 1ull << (key % 64);
+      exactWords |= 1ull << (key % Exact / 64);
+      return;
+    }
+    const int l = (std::bit_width(x) - 1 - Low) / Bits;
+    const int d = int(key >> (Low + l * Bits)) & (Digits - 1);
     q[l * Digits + d].push_back(v);
     least[l * Digits + d] = std::min(least[l * Digits + d], key);
     used |= 1u << l;
-    full[l] |= 1u << d;
+    full[l][d / 64] |= 1ull << (d % 64);
   };
   push(s, 0);
   for (;;) {
-    while (!now.empty()) {  // a wave at a time: see Waves
-      work.swap(now);
-      for (unsigned v : work)
-        if (Key<Doubled>(v) == last) Relax<Doubled, long long>(v, push);
-      work.clear();
+    // The keys of last's block, in order, each a wave at a time (see Waves). Exact buckets are
+    // sparse on wide values (a cell in some 100 keys on 0..10^6): a bit a word of bits finds
+    // the next one at once.
+    while (exactWords) {
+      const unsigned w = unsigned(std::countr_zero(exactWords));
+      const unsigned b = w * 64 + unsigned(std::countr_zero(exactFull[w]));
+      last = (last & ~std::uint64_t(Exact - 1)) | b;
+      while (!exact[b].empty()) {
+        work.swap(exact[b]);
+        for (unsigned u : work)
+          if (!Doubled || Key<Doubled>(u) == last) Relax<Doubled, long long>(u, push);
+        work.clear();
+      }
+      if ((exactFull[w] &= exactFull[w] - 1) == 0) exactWords &= exactWords - 1;
     }
     if (!used) return;
     const int l = std::countr_zero(used);
-    const int d = std::countr_zero(full[l]);
-    if ((full[l] &= full[l] - 1) == 0) used &= used - 1;
-    std::vector<unsigned>& b = q[l * Digits + d];
-    if (l == 0) {  // one key: all of it is taken next
-      last = (last & ~std::uint64_t(Digits - 1)) | unsigned(d);
-      least[d] = UINT64_MAX;
-      now.swap(b);
-      continue;
-    }
+    int d = 0;
+    while (!full[l][d / 64]) d += 64;
+    d += std::countr_zero(full[l][d / 64]);
+    full[l][d / 64] &= full[l][d / 64] - 1;
+    if (!(full[l][0] | full[l][1] | full[l][2] | full[l][3])) used &= used - 1;
     // The least key pushed to the bucket is at or below each of its live keys (a cell lowered
     // since took a key below it, and has been taken) and above the last: one pass moves them
     // all. Its cells lie all over the grid: each is asked for some entries ahead, so that the
     // misses overlap (on the walls of 10^6 the wave waited on them most of the time).
+    std::vector<unsigned>& b = q[l * Digits + d];
     constexpr std::size_t Ahead = 16;
     last = least[l * Digits + d];
     least[l * Digits + d] = UINT64_MAX;
@@ -677,7 +694,12 @@ void Radix(unsigned s) {
       if (i + Ahead < e) Prefetch(b[i + Ahead]);
       if (std::uint64_t k = Key<Doubled>(b[i]); k >= last) push(b[i], k);  // else taken
     }
-    std::vector<unsigned>().swap(b);  // its entries are elsewhere now: give the memory back
+    // Its entries are elsewhere now: a big block goes back (the walls of 10^6 hold most cells
+    // in a few buckets), a small one is kept for the next keys of this digit.
+    if (b.capacity() > 1024)
+      std::vector<unsigned>().swap(b);
+    else
+      b.clear();
   }
 }
 
