@@ -3,9 +3,9 @@
 // A path moves up, right, down or left; its cost is the sum of the values of its cells, both
 // ends included. Negative values are fine unless two neighbours add up to less than zero: then
 // a step to and fro lowers a cost without end, and the input is refused.
-// Cost: O(cells) with a bucket queue when values are small; with wide values spread evenly,
-// coarse buckets, O(cells) for most inputs and O(cells log cells) at worst; with a few huge
-// values among small ones, a radix heap, O(cells x bytes of the spread of live keys).
+// Cost: O(cells) with a bucket queue when values are small; with wide values spread evenly and
+// none negative, coarse buckets, O(cells) for most inputs and O(cells log cells) at worst; with
+// other wide values, a radix heap, O(cells x bytes of the spread of live keys).
 // Memory: 8 bytes a cell plus the cells waiting in the queue, and a block of input and one of
 // output (1 MiB each) whatever the file's size.
 // Bad input, a lack of memory or a failed write: one diagnostic on standard error, exit status
@@ -574,11 +574,12 @@ void Buckets(unsigned s) {
   }
 }
 
-// Coarse buckets for wide values spread evenly: a ring of 4096 buckets, each 2^shift keys wide,
-// so that live keys never wrap onto each other. The current bucket is kept as a binary heap, the
-// others as plain lists; an entry holds its key less its bucket's base (below 2^32) and its cell.
-// Cost: O(cells) when the cells of a bucket are few, O(cells log cells) at worst.
-template <bool Doubled>
+// Coarse buckets for wide values spread evenly, none negative: a ring of 4096 buckets, each
+// 2^shift keys wide, so that live keys never wrap onto each other. The current bucket is kept as
+// a binary heap, the others as plain lists; an entry holds its key less its bucket's base (below
+// 2^32) and its cell. Cost: O(cells) when the cells of a bucket are few, O(cells log cells) at
+// worst. On 0..10^6 (a cell or two a bucket) it beat the radix heap by some 15 %; with negative
+// values the doubled keys crowd its buckets, and the radix heap wins.
 void Coarse(unsigned s, int shift) {
   constexpr unsigned Ring = 4096;
   std::vector<std::vector<std::uint64_t>> q(Ring);
@@ -603,8 +604,7 @@ void Coarse(unsigned s, int shift) {
       const std::uint64_t e = b.back();
       b.pop_back();
       --live;
-      unsigned u = unsigned(e);
-      if (!Doubled || Key<Doubled>(u) == (k << shift | e >> 32)) Relax<Doubled, long long>(u, push);
+      Relax<false, long long>(unsigned(e), push);  // each cell is queued once
     }
     full[k % Ring / 64] &= ~(1ull << (k % 64));
   }
@@ -626,18 +626,22 @@ void Prefetch(unsigned k) {
 // its own digit there. The lowest level's lowest digit holds the least keys; it is emptied into
 // lower levels around the least key pushed to it, so an entry moves at most once a level: once
 // for a rise below 2^20 (values up to 10^6), twice below 2^28, however large the largest value.
-// An entry is its cell alone (4 bytes: the walls of 10^6 keep most cells waiting at once), its
-// key read from c when it is moved. An entry whose cell was lowered since is dropped when the
-// cell's key is below the last taken (it has been taken), else it follows the new key, and the
-// second turn of the cell there offers nothing. Cost: O(cells x levels spanned by live keys).
-template <bool Doubled>
+// Keys stay below 2^33 (costs below Inf, values in the int range), so three levels hold all.
+// Keyed: an entry above the exact buckets holds its key's low 32 bits beside its cell (the
+// bucket tells the rest), so a move reads no cell. Else an entry is its cell alone (4 bytes: the
+// walls of 10^6 keep most cells waiting at once), its key read from c when it is moved, and an
+// entry whose cell was lowered since is dropped when the cell's key is below the last taken;
+// else it follows the new key, and the second turn of the cell there offers nothing. Cost:
+// O(cells x levels spanned by the live keys).
+template <bool Doubled, bool Keyed>
 void Radix(unsigned s) {
+  using Entry = std::conditional_t<Keyed, std::uint64_t, unsigned>;  // key % 2^32 << 32 | cell
   constexpr int Low = 12, Exact = 1 << Low;                       // exact buckets, of last's block
-  constexpr int Bits = 8, Digits = 1 << Bits, Levels = 7;         // 12 + 7 x 8 bits cover 64
+  constexpr int Bits = 8, Digits = 1 << Bits, Levels = 3;         // 12 + 3 x 8 bits cover 33
   std::vector<std::vector<unsigned>> exact(Exact);                // exact[key % Exact]
   std::uint64_t exactFull[Exact / 64] = {};                       // bit b % 64 of word b / 64
   std::uint64_t exactWords = 0;                                   // bit w: exactFull[w] is not 0
-  std::vector<std::vector<unsigned>> q(Levels * Digits);          // q[level * Digits + digit]
+  std::vector<std::vector<Entry>> q(Levels * Digits);             // q[level * Digits + digit]
   std::vector<std::uint64_t> least(Levels * Digits, UINT64_MAX);  // least key pushed since emptied
   std::uint64_t full[Levels][Digits / 64] = {};                   // bit d % 64 of word d / 64
   unsigned used = 0;                                              // bit l: level l is not empty
@@ -653,7 +657,7 @@ void Radix(unsigned s) {
     }
     const int l = (std::bit_width(x) - 1 - Low) / Bits;
     const int d = int(key >> (Low + l * Bits)) & (Digits - 1);
-    q[l * Digits + d].push_back(v);
+    q[l * Digits + d].push_back(Keyed ? Entry(key << 32 | v) : Entry(v));
     least[l * Digits + d] = std::min(least[l * Digits + d], key);
     used |= 1u << l;
     full[l][d / 64] |= 1ull << (d % 64);
@@ -684,20 +688,27 @@ void Radix(unsigned s) {
     if (!(full[l][0] | full[l][1] | full[l][2] | full[l][3])) used &= used - 1;
     // The least key pushed to the bucket is at or below each of its live keys (a cell lowered
     // since took a key below it, and has been taken) and above the last: one pass moves them
-    // all. Its cells lie all over the grid: each is asked for some entries ahead, so that the
-    // misses overlap (on the walls of 10^6 the wave waited on them most of the time).
-    std::vector<unsigned>& b = q[l * Digits + d];
-    constexpr std::size_t Ahead = 16;
+    // all.
+    std::vector<Entry>& b = q[l * Digits + d];
     last = least[l * Digits + d];
     least[l * Digits + d] = UINT64_MAX;
-    for (std::size_t i = 0, e = b.size(); i < e; ++i) {
-      if (i + Ahead < e) Prefetch(b[i + Ahead]);
-      if (std::uint64_t k = Key<Doubled>(b[i]); k >= last) push(b[i], k);  // else taken
+    if constexpr (Keyed) {
+      // Bit 32 of a key is the last's below the top level, and its digit's fifth bit there.
+      const std::uint64_t high = std::uint64_t(l == Levels - 1 ? d >> 4 & 1 : last >> 32) << 32;
+      for (std::uint64_t e : b) push(unsigned(e), high | e >> 32);
+    } else {
+      // Its cells lie all over the grid: each is asked for some entries ahead, so that the
+      // misses overlap (on the walls of 10^6 the wave waited on them most of the time).
+      constexpr std::size_t Ahead = 16;
+      for (std::size_t i = 0, e = b.size(); i < e; ++i) {
+        if (i + Ahead < e) Prefetch(b[i + Ahead]);
+        if (std::uint64_t k = Key<Doubled>(b[i]); k >= last) push(b[i], k);  // else taken
+      }
     }
     // Its entries are elsewhere now: a big block goes back (the walls of 10^6 hold most cells
     // in a few buckets), a small one is kept for the next keys of this digit.
     if (b.capacity() > 1024)
-      std::vector<unsigned>().swap(b);
+      std::vector<Entry>().swap(b);
     else
       b.clear();
   }
@@ -721,7 +732,8 @@ void Lee(int i0, int j0) {
   // Wide values: coarse buckets 2^shift keys wide, unless many values are narrower than a
   // bucket: cheap regions of those would crowd into few buckets, whose heaps would do all the
   // work (one huge value among small ones, or small ones beside walls of big ones). Those take
-  // the radix heap, which the largest value does not slow. One pass over L counts them.
+  // the radix heap, which the largest value does not slow; so do negative values. One pass over
+  // L counts them. Spread evenly, few cells wait at once: entries may hold their keys.
   const int shift = std::bit_width(std::uint64_t(rise) / 4095);  // rise < 4095 << shift
   std::uint64_t narrow = 0;  // cells whose value's size is below 2^shift
   for (int i = 0; i < n; ++i)
@@ -729,9 +741,9 @@ void Lee(int i0, int j0) {
       narrow += std::uint64_t(std::abs(std::int64_t(g[k].L))) >> shift == 0;
   const bool even = narrow < std::uint64_t(n) * unsigned(m) / 16;
   if (Lo >= 0)
-    even ? Coarse<false>(s, shift) : Radix<false>(s);
+    even ? Coarse(s, shift) : Radix<false, false>(s);
   else
-    even ? Coarse<true>(s, shift) : Radix<true>(s);
+    even ? Radix<true, true>(s) : Radix<true, false>(s);
 }
 
 // ---- Writer ----
