@@ -533,6 +533,34 @@ inline void Relax(unsigned u, Push& push) {
 // not matter (one key), and the queue then holds about two waves of a zero-cost region rather
 // than a stack that grows towards all of it (some 8 MB on 2000 x 2000 zeros).
 
+// Asks for cell k's cache line ahead of its use, where the compiler offers a way to.
+void Prefetch(unsigned k) {
+#if defined(__GNUC__) || defined(__clang__)
+  __builtin_prefetch(g + k);
+#else
+  (void)k;
+#endif
+}
+
+// Relaxes the cells of a wave of key k (those whose key is still k, with negative values). A
+// big wave's cells lie all over the grid, long since touched: each one some cells ahead is
+// asked for, with the rows above and below it, so that the misses overlap (on the INT_MAX spine
+// the wave waited on them most of the time).
+template <bool Doubled, class Sum, class Push>
+void Wave(const std::vector<unsigned>& work, std::uint64_t k, Push& push) {
+  constexpr std::size_t Ahead = 8;
+  for (std::size_t i = 0, e = work.size(); i < e; ++i) {
+    if (i + Ahead < e) {
+      const unsigned a = work[i + Ahead];
+      Prefetch(a);
+      Prefetch(a >= W ? a - W : a);
+      Prefetch(a + W < T ? a + W : a);
+    }
+    const unsigned u = work[i];
+    if (!Doubled || Key<Doubled>(u) == k) Relax<Doubled, Sum>(u, push);  // else lowered since
+  }
+}
+
 // The first non-empty bucket at or after k in a ring whose buckets have a bit each in full (one
 // must be non-empty): the rest of k's word, then whole words.
 template <unsigned Ring>
@@ -566,8 +594,7 @@ void Buckets(unsigned s) {
     while (!b.empty()) {  // the cells of key k, a wave at a time: see Waves
       work.swap(b);
       live -= work.size();
-      for (unsigned u : work)
-        if (!Doubled || Key<Doubled>(u) == k) Relax<Doubled, int>(u, push);  // else lowered since
+      Wave<Doubled, int>(work, k, push);
       work.clear();
     }
     full[k % Ring / 64] &= ~(1ull << (k % 64));
@@ -608,15 +635,6 @@ void Coarse(unsigned s, int shift) {
     }
     full[k % Ring / 64] &= ~(1ull << (k % 64));
   }
-}
-
-// Asks for cell k's cache line ahead of its use, where the compiler offers a way to.
-void Prefetch(unsigned k) {
-#if defined(__GNUC__) || defined(__clang__)
-  __builtin_prefetch(g + k);
-#else
-  (void)k;
-#endif
 }
 
 // A radix heap for wide values: keys only rise, so an entry waits in a bucket named by how its
@@ -673,8 +691,7 @@ void Radix(unsigned s) {
       last = (last & ~std::uint64_t(Exact - 1)) | b;
       while (!exact[b].empty()) {
         work.swap(exact[b]);
-        for (unsigned u : work)
-          if (!Doubled || Key<Doubled>(u) == last) Relax<Doubled, long long>(u, push);
+        Wave<Doubled, long long>(work, last, push);
         work.clear();
       }
       if ((exactFull[w] &= exactFull[w] - 1) == 0) exactWords &= exactWords - 1;
