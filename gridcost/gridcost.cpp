@@ -424,6 +424,35 @@ std::uint64_t total;  // cells the header claims, pads included: T once they are
   LN = std::size_t(size);
 }
 
+// Reads four one-digit values into cells k to k + 3, when the eight bytes at p are each a space
+// (or the first a line end) and a digit, and a space follows: the commonest run on grids of small
+// values, checked and added up a word at a time. Nothing is read otherwise.
+bool Four(unsigned k) {
+  if constexpr (std::endian::native == std::endian::little) {
+    if (p + 8 >= lim) return false;
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    w ^= 0x3020302030203020 ^ (*p == '\n' ? '\n' ^ ' ' : 0);  // spaces 0, digits 0..9
+    const std::uint64_t other =
+        (w & 0x00ff00ff00ff00ff) |
+        ((((w & 0x7f007f007f007f00) + 0x7600760076007600) | w) & 0x8000800080008000);
+    if (other || !Space(p[8])) return false;
+    int lo = 9, hi = 0;
+    for (int d = 0; d < 4; ++d) {
+      const int v = int(w >> (8 + 16 * d)) & 0xff;
+      g[k + unsigned(d)].L = v;
+      lo = std::min(lo, v);
+      hi = std::max(hi, v);
+    }
+    Lo = std::min<long long>(Lo, lo);
+    Hi = std::max<long long>(Hi, hi);
+    tok = p + 7;
+    p += 8;
+    return true;
+  }
+  return false;
+}
+
 // Reads n, m, the start and target cells and the values into g. Stops at the last value.
 void ReadData() {
   if (fin < 0) Fail(nullptr, std::strerror(inErr));
@@ -453,6 +482,10 @@ void ReadData() {
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < m; ++j) {
       unsigned k = Id(i, j);
+      if (j + 4 <= m && Lo >= 0 && k + 4 <= LN && Four(k)) {
+        j += 3;
+        continue;
+      }
       int v = 0;
       if (Got got = ScanValue(v); got != Number) Bad(got, "cell " + CellName(k));
       if (k >= LN) GrowL(k);
