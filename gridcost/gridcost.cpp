@@ -634,42 +634,6 @@ void Buckets(unsigned s) {
   }
 }
 
-// Coarse buckets for wide values spread evenly, none negative: a ring of 4096 buckets, each
-// 2^shift keys wide, so that live keys never wrap onto each other. The current bucket is kept as
-// a binary heap, the others as plain lists; an entry holds its key less its bucket's base (below
-// 2^32) and its cell. Cost: O(cells) when the cells of a bucket are few, O(cells log cells) at
-// worst. On 0..10^6 (a cell or two a bucket) it beat the radix heap by some 15 %; with negative
-// values the doubled keys crowd its buckets, and the radix heap wins.
-void Coarse(unsigned s, int shift) {
-  constexpr unsigned Ring = 4096;
-  std::vector<std::vector<std::uint64_t>> q(Ring);
-  std::uint64_t full[Ring / 64] = {};  // bit b % 64 of word b / 64: q[b] is not empty
-  std::size_t live = 0;
-  std::uint64_t k = 0;  // the current bucket, counted from the start's
-  const std::uint64_t low = (1ull << shift) - 1;
-  auto push = [&](unsigned v, std::uint64_t key) {
-    std::vector<std::uint64_t>& b = q[(key >> shift) % Ring];
-    b.push_back((key & low) << 32 | v);
-    if (key >> shift == k) std::push_heap(b.begin(), b.end(), std::greater<>());
-    full[(key >> shift) % Ring / 64] |= 1ull << ((key >> shift) % 64);
-    ++live;
-  };
-  push(s, 0);
-  for (; live; ++k) {
-    k = NextFull<Ring>(full, k);
-    std::vector<std::uint64_t>& b = q[k % Ring];
-    std::make_heap(b.begin(), b.end(), std::greater<>());
-    while (!b.empty()) {
-      std::pop_heap(b.begin(), b.end(), std::greater<>());
-      const std::uint64_t e = b.back();
-      b.pop_back();
-      --live;
-      Relax<false, long long>(unsigned(e), push);  // each cell is queued once
-    }
-    full[k % Ring / 64] &= ~(1ull << (k % 64));
-  }
-}
-
 // A radix heap for wide values: keys only rise, so an entry waits in a bucket named by how its
 // key differs from the last key taken. Keys of the last's block of 4096 wait in exact buckets,
 // one a key, taken in order as the small-value ring does. Any other waits at the level of the
@@ -682,10 +646,11 @@ void Coarse(unsigned s, int shift) {
 // bucket tells the rest), so a move reads no cell. Else an entry is its cell alone (4 bytes: the
 // walls of 10^6 keep most cells waiting at once), its key read from c when it is moved, and an
 // entry whose cell was lowered since is dropped when the cell's key is below the last taken;
-// else it follows the new key, and the second turn of the cell there offers nothing. Cost:
-// O(cells x levels spanned by the live keys).
+// else it follows the new key, and the second turn of the cell there offers nothing. It starts
+// from the cells in start, whose keys are at or above from: the start cell at 0, or the cells
+// that coarse buckets hand over. Cost: O(cells x levels spanned by the live keys).
 template <bool Doubled, bool Keyed>
-void Radix(unsigned s) {
+void Radix(std::vector<unsigned> start, std::uint64_t from) {
   using Entry = std::conditional_t<Keyed, std::uint64_t, unsigned>;  // key % 2^32 << 32 | cell
   constexpr int Low = 12, Exact = 1 << Low;                       // exact buckets, of last's block
   constexpr int Bits = 8, Digits = 1 << Bits, Levels = 3;         // 12 + 3 x 8 bits cover 33
@@ -697,7 +662,7 @@ void Radix(unsigned s) {
   std::uint64_t full[Levels][Digits / 64] = {};                   // bit d % 64 of word d / 64
   unsigned used = 0;                                              // bit l: level l is not empty
   std::vector<unsigned> work;                                     // the wave being relaxed
-  std::uint64_t last = 0;
+  std::uint64_t last = from;
   auto push = [&](unsigned v, std::uint64_t key) {
     const std::uint64_t x = key ^ last;
     if (x < Exact) {
@@ -713,7 +678,8 @@ void Radix(unsigned s) {
     used |= 1u << l;
     full[l][d / 64] |= 1ull << (d % 64);
   };
-  push(s, 0);
+  for (unsigned v : start) push(v, Key<Doubled>(v));
+  std::vector<unsigned>().swap(start);
   for (;;) {
     // The keys of last's block, in order, each a wave at a time (see Waves). Exact buckets are
     // sparse on wide values (a cell in some 100 keys on 0..10^6): a bit a word of bits finds
@@ -764,6 +730,53 @@ void Radix(unsigned s) {
   }
 }
 
+// Coarse buckets for wide values spread evenly, none negative: a ring of 4096 buckets, each
+// 2^shift keys wide, so that live keys never wrap onto each other. The current bucket is kept as
+// a binary heap, the others as plain lists; an entry holds its key less its bucket's base (below
+// 2^32) and its cell. Cost: O(cells) when the cells of a bucket are few, O(cells log cells) at
+// worst. On 0..10^6 (a cell or two a bucket) it beat the radix heap by some 15 %; with negative
+// values the doubled keys crowd its buckets, and the radix heap wins. Entries of 8 bytes: when
+// more than one cell in 8 waits at once (walls of 4096 between rows of 2 took 13.6 bytes a cell
+// beyond the file), the waiting cells go over to the radix heap, 4 bytes an entry.
+void Coarse(unsigned s, int shift) {
+  constexpr unsigned Ring = 4096;
+  std::vector<std::vector<std::uint64_t>> q(Ring);
+  std::uint64_t full[Ring / 64] = {};  // bit b % 64 of word b / 64: q[b] is not empty
+  std::size_t live = 0;
+  std::uint64_t k = 0;  // the current bucket, counted from the start's
+  const std::uint64_t low = (1ull << shift) - 1;
+  const std::size_t most = std::size_t(n) * unsigned(m) / 8;  // entries held before handing over
+  auto push = [&](unsigned v, std::uint64_t key) {
+    std::vector<std::uint64_t>& b = q[(key >> shift) % Ring];
+    b.push_back((key & low) << 32 | v);
+    if (key >> shift == k) std::push_heap(b.begin(), b.end(), std::greater<>());
+    full[(key >> shift) % Ring / 64] |= 1ull << ((key >> shift) % 64);
+    ++live;
+  };
+  push(s, 0);
+  for (; live; ++k) {
+    k = NextFull<Ring>(full, k);
+    std::vector<std::uint64_t>& b = q[k % Ring];
+    std::make_heap(b.begin(), b.end(), std::greater<>());
+    while (!b.empty()) {
+      std::pop_heap(b.begin(), b.end(), std::greater<>());
+      const std::uint64_t e = b.back();
+      b.pop_back();
+      --live;
+      Relax<false, long long>(unsigned(e), push);  // each cell is queued once
+      if (live > most) {  // many wait at once: the radix heap holds them in half the memory
+        std::vector<unsigned> cells;
+        for (std::vector<std::uint64_t>& r : q) {
+          for (std::uint64_t x : r) cells.push_back(unsigned(x));
+          std::vector<std::uint64_t>().swap(r);
+        }
+        return Radix<false, false>(std::move(cells), k << shift | e >> 32);
+      }
+    }
+    full[k % Ring / 64] &= ~(1ull << (k % 64));
+  }
+}
+
 // Spreads least costs from the start (i0, j0) over the whole of c. A cell is queued again
 // only when its cost strictly drops.
 void Lee(int i0, int j0) {
@@ -791,9 +804,9 @@ void Lee(int i0, int j0) {
       narrow += std::uint64_t(std::abs(std::int64_t(g[k].L))) >> shift == 0;
   const bool even = narrow < std::uint64_t(n) * unsigned(m) / 16;
   if (Lo >= 0)
-    even ? Coarse(s, shift) : Radix<false, false>(s);
+    even ? Coarse(s, shift) : Radix<false, false>({s}, 0);
   else
-    even ? Radix<true, true>(s) : Radix<true, false>(s);
+    even ? Radix<true, true>({s}, 0) : Radix<true, false>({s}, 0);
 }
 
 // ---- Writer ----
