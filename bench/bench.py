@@ -137,7 +137,7 @@ GRID_KINDS = {
     "powers of two": grid_bits,
     "walls of 10^6": grid_walls,
     "wide negative": lambda n, rng: grid_negative(n, rng, -10**6),
-    "stripes, INT_MAX": grid_stripes,
+    "stripes and INT_MAX": grid_stripes,
     "walls of 4096": grid_walls_4096,
     "negative walls": grid_negative_walls,
     "row strip": lambda n, rng: [[rng.randint(0, 9) for _ in range(n * n)]],
