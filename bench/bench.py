@@ -124,6 +124,13 @@ def grid_negative_walls(n, rng):
              if i % 4 == 0 or j == 0 else 10**6 for j in range(n)] for i in range(n)]
 
 
+def grid_negative_walls_1024(n, rng):
+    """The same in a small file: walls of 1024 between rows of -2 beside 2; with the doubled
+    keys of negative values the walls wait at once, while values count as spread evenly."""
+    return [[(-2 if (i + j) % 2 == 0 else 2) if i % 4 == 0 or j == 0 else 1024
+             for j in range(n)] for i in range(n)]
+
+
 GRID_KINDS = {
     "random 0..9": lambda n, rng: grid_random(n, rng, 9),
     "zeros": lambda n, rng: [[0] * n for _ in range(n)],
@@ -140,6 +147,7 @@ GRID_KINDS = {
     "stripes and INT_MAX": grid_stripes,
     "walls of 4096": grid_walls_4096,
     "negative walls": grid_negative_walls,
+    "negative walls of 1024": grid_negative_walls_1024,
     "row strip": lambda n, rng: [[rng.randint(0, 9) for _ in range(n * n)]],
     "column strip": lambda n, rng: [[rng.randint(0, 9)] for _ in range(n * n)],
 }
