@@ -307,10 +307,31 @@ Got ScanLong(const char* q, bool neg, int& v) {
   return Number;
 }
 
-// Scans the next whitespace-separated token as [+-]digits into v. Numbers of 1 to 7 digits are
-// read eight bytes at a time (buf has room past its end): a mask finds the first byte that is
-// not a digit, three multiplications add the digits up. At 2000 x 2000 of 0..10^6 the reading
-// loop took about 12 ns a value this way, 16 digit by digit (perf).
+// The digits at q into x when there are 1 to 7 of them and a space or the end of the file
+// follows; returns how many, 0 for anything else. Read eight bytes at a time (buf has room past
+// its end): a mask finds the first byte that is not a digit, three multiplications add the
+// digits up. At 2000 x 2000 of 0..10^6 the reading loop took about 12 ns a value this way, 16
+// digit by digit (perf).
+inline int Swar(const char* q, std::uint32_t& x) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint64_t w;
+    std::memcpy(&w, q, 8);
+    w ^= 0x3030303030303030;  // digits become 0..9
+    const std::uint64_t other =
+        (((w & 0x7f7f7f7f7f7f7f7f) + 0x7676767676767676) | w) & 0x8080808080808080;
+    const int len = std::countr_zero(other) / 8;  // digits before the first other byte
+    if (len > 0 && len < 8 && (Space(q[len]) || q + len == end)) {
+      w <<= 64 - 8 * len;  // the last digit in the top byte: zeros lead
+      w = (w * 10 + (w >> 8)) & 0x00ff00ff00ff00ff;
+      w = (w * 100 + (w >> 16)) & 0x0000ffff0000ffff;
+      x = std::uint32_t((w * 10000 + (w >> 32)) & 0xffffffff);
+      return len;
+    }
+  }
+  return 0;
+}
+
+// Scans the next whitespace-separated token as [+-]digits into v.
 Got Scan(int& v) {
   const char* q = p;
   for (;;) {
@@ -332,36 +353,27 @@ Got Scan(int& v) {
     v = neg ? '0' - *q : *q - '0';
     return Number;
   }
-  if constexpr (std::endian::native == std::endian::little) {
-    std::uint64_t w;
-    std::memcpy(&w, q, 8);
-    w ^= 0x3030303030303030;  // digits become 0..9
-    const std::uint64_t other =
-        (((w & 0x7f7f7f7f7f7f7f7f) + 0x7676767676767676) | w) & 0x8080808080808080;
-    const int len = std::countr_zero(other) / 8;  // digits before the first other byte
-    if (len > 0 && len < 8 && (Space(q[len]) || q + len == end)) {
-      w <<= 64 - 8 * len;  // the last digit in the top byte: zeros lead
-      w = (w * 10 + (w >> 8)) & 0x00ff00ff00ff00ff;
-      w = (w * 100 + (w >> 16)) & 0x0000ffff0000ffff;
-      w = (w * 10000 + (w >> 32)) & 0xffffffff;
-      p = q + len;
-      v = neg ? -int(w) : int(w);
-      return Number;
-    }
+  if (std::uint32_t x; int len = Swar(q, x)) {
+    p = q + len;
+    v = neg ? -int(x) : int(x);
+    return Number;
   }
   return ScanLong(q, neg, v);
 }
 
-// Scan, with the commonest value, one digit after single spaces, taken inline: the call and
-// Scan's checks cost more than the digit itself.
+// Scan, with the commonest values, up to 7 digits after single spaces, taken inline: the call
+// and Scan's checks cost more than the number itself (on 0..10^6 about a tenth of the run).
 inline Got ScanValue(int& v) {
   const char* q = p;
   while (*q == ' ') ++q;
-  if (q < lim && unsigned(*q - '0') < 10 && Space(q[1])) {
-    tok = q;
-    p = q + 1;
-    v = *q - '0';
-    return Number;
+  if (q < lim && unsigned(*q - '0') < 10) {
+    std::uint32_t x = unsigned(*q - '0');
+    if (int len = Space(q[1]) ? 1 : Swar(q, x)) {
+      tok = q;
+      p = q + len;
+      v = int(x);
+      return Number;
+    }
   }
   return Scan(v);
 }
