@@ -101,6 +101,36 @@ def grid_bits(n, rng):
     return [[1 << rng.randint(0, 24) for _ in range(n)] for _ in range(n)]
 
 
+def grid_stripes(n, rng):
+    """Attacks the exact buckets of the radix heap: rows of zeros between rows of ones, each pair
+    a wave of a key of its own, so that thousands of keys in turn hold a whole row or two; one
+    INT_MAX cell sends the grid to the radix heap."""
+    rows = [[0] * n if i % 2 == 0 else [1] * n for i in range(n)]
+    rows[n - 1][n - 1] = INT_MAX
+    return rows
+
+
+def grid_walls_4096(n, rng):
+    """Attacks the memory of entries that hold their keys: walls of 4096 on three rows in four,
+    joined by rows and a column of 2, so that values count as spread evenly (none below 2) and
+    the walls wait in the queue all at once, in a small file."""
+    return [[2 if j == 0 or i % 4 == 0 else 4096 for j in range(n)] for i in range(n)]
+
+
+def grid_negative_walls(n, rng):
+    """The same attack on the negative path: wide negative values on a checkerboard in every
+    fourth row, walls of 10^6 beside 10^6 elsewhere, all of them spread evenly."""
+    return [[(-rng.randint(0, 10**6) if (i + j) % 2 == 0 else 10**6 + rng.randint(0, 9))
+             if i % 4 == 0 or j == 0 else 10**6 for j in range(n)] for i in range(n)]
+
+
+def grid_negative_walls_1024(n, rng):
+    """The same in a small file: walls of 1024 between rows of -2 beside 2; with the doubled
+    keys of negative values the walls wait at once, while values count as spread evenly."""
+    return [[(-2 if (i + j) % 2 == 0 else 2) if i % 4 == 0 or j == 0 else 1024
+             for j in range(n)] for i in range(n)]
+
+
 GRID_KINDS = {
     "random 0..9": lambda n, rng: grid_random(n, rng, 9),
     "zeros": lambda n, rng: [[0] * n for _ in range(n)],
@@ -114,6 +144,10 @@ GRID_KINDS = {
     "powers of two": grid_bits,
     "walls of 10^6": grid_walls,
     "wide negative": lambda n, rng: grid_negative(n, rng, -10**6),
+    "stripes and INT_MAX": grid_stripes,
+    "walls of 4096": grid_walls_4096,
+    "negative walls": grid_negative_walls,
+    "negative walls of 1024": grid_negative_walls_1024,
     "row strip": lambda n, rng: [[rng.randint(0, 9) for _ in range(n * n)]],
     "column strip": lambda n, rng: [[rng.randint(0, 9)] for _ in range(n * n)],
 }

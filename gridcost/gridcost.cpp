@@ -3,9 +3,9 @@
 // A path moves up, right, down or left; its cost is the sum of the values of its cells, both
 // ends included. Negative values are fine unless two neighbours add up to less than zero: then
 // a step to and fro lowers a cost without end, and the input is refused.
-// Cost: O(cells) with a bucket queue when values are small; with wide values spread evenly,
-// coarse buckets, O(cells) for most inputs and O(cells log cells) at worst; with a few huge
-// values among small ones, a radix heap, O(cells x hex digits of the spread of live keys).
+// Cost: O(cells) with a bucket queue when values are small; with wide values spread evenly and
+// none negative, coarse buckets, O(cells) for most inputs and O(cells log cells) at worst; with
+// other wide values, a radix heap, O(cells x bytes of the spread of live keys).
 // Memory: 8 bytes a cell plus the cells waiting in the queue, and a block of input and one of
 // output (1 MiB each) whatever the file's size.
 // Bad input, a lack of memory or a failed write: one diagnostic on standard error, exit status
@@ -314,10 +314,31 @@ Got ScanLong(const char* q, bool neg, int& v) {
   return Number;
 }
 
-// Scans the next whitespace-separated token as [+-]digits into v. Numbers of 1 to 7 digits are
-// read eight bytes at a time (buf has room past its end): a mask finds the first byte that is
-// not a digit, three multiplications add the digits up. At 2000 x 2000 of 0..10^6 the reading
-// loop took about 12 ns a value this way, 16 digit by digit (perf).
+// The digits at q into x when there are 1 to 7 of them and a space or the end of the file
+// follows; returns how many, 0 for anything else. Read eight bytes at a time (buf has room past
+// its end): a mask finds the first byte that is not a digit, three multiplications add the
+// digits up. At 2000 x 2000 of 0..10^6 the reading loop took about 12 ns a value this way, 16
+// digit by digit (perf).
+inline int Swar(const char* q, std::uint32_t& x) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint64_t w;
+    std::memcpy(&w, q, 8);
+    w ^= 0x3030303030303030;  // digits become 0..9
+    const std::uint64_t other =
+        (((w & 0x7f7f7f7f7f7f7f7f) + 0x7676767676767676) | w) & 0x8080808080808080;
+    const int len = std::countr_zero(other) / 8;  // digits before the first other byte
+    if (len > 0 && len < 8 && (Space(q[len]) || q + len == end)) {
+      w <<= 64 - 8 * len;  // the last digit in the top byte: zeros lead
+      w = (w * 10 + (w >> 8)) & 0x00ff00ff00ff00ff;
+      w = (w * 100 + (w >> 16)) & 0x0000ffff0000ffff;
+      x = std::uint32_t((w * 10000 + (w >> 32)) & 0xffffffff);
+      return len;
+    }
+  }
+  return 0;
+}
+
+// Scans the next whitespace-separated token as [+-]digits into v.
 Got Scan(int& v) {
   const char* q = p;
   for (;;) {
@@ -339,36 +360,27 @@ Got Scan(int& v) {
     v = neg ? '0' - *q : *q - '0';
     return Number;
   }
-  if constexpr (std::endian::native == std::endian::little) {
-    std::uint64_t w;
-    std::memcpy(&w, q, 8);
-    w ^= 0x3030303030303030;  // digits become 0..9
-    const std::uint64_t other =
-        (((w & 0x7f7f7f7f7f7f7f7f) + 0x7676767676767676) | w) & 0x8080808080808080;
-    const int len = std::countr_zero(other) / 8;  // digits before the first other byte
-    if (len > 0 && len < 8 && (Space(q[len]) || q + len == end)) {
-      w <<= 64 - 8 * len;  // the last digit in the top byte: zeros lead
-      w = (w * 10 + (w >> 8)) & 0x00ff00ff00ff00ff;
-      w = (w * 100 + (w >> 16)) & 0x0000ffff0000ffff;
-      w = (w * 10000 + (w >> 32)) & 0xffffffff;
-      p = q + len;
-      v = neg ? -int(w) : int(w);
-      return Number;
-    }
+  if (std::uint32_t x; int len = Swar(q, x)) {
+    p = q + len;
+    v = neg ? -int(x) : int(x);
+    return Number;
   }
   return ScanLong(q, neg, v);
 }
 
-// Scan, with the commonest value, one digit after single spaces, taken inline: the call and
-// Scan's checks cost more than the digit itself.
+// Scan, with the commonest values, up to 7 digits after single spaces, taken inline: the call
+// and Scan's checks cost more than the number itself (on 0..10^6 about a tenth of the run).
 inline Got ScanValue(int& v) {
   const char* q = p;
   while (*q == ' ') ++q;
-  if (q < lim && unsigned(*q - '0') < 10 && Space(q[1])) {
-    tok = q;
-    p = q + 1;
-    v = *q - '0';
-    return Number;
+  if (q < lim && unsigned(*q - '0') < 10) {
+    std::uint32_t x = unsigned(*q - '0');
+    if (int len = Space(q[1]) ? 1 : Swar(q, x)) {
+      tok = q;
+      p = q + len;
+      v = int(x);
+      return Number;
+    }
   }
   return Scan(v);
 }
@@ -431,6 +443,35 @@ std::uint64_t total;  // cells the header claims, pads included: T once they are
   LN = std::size_t(size);
 }
 
+// Reads four one-digit values into cells k to k + 3, when the eight bytes at p are each a space
+// (or the first a line end) and a digit, and a space follows: the commonest run on grids of small
+// values, checked and added up a word at a time. Nothing is read otherwise.
+bool Four(unsigned k) {
+  if constexpr (std::endian::native == std::endian::little) {
+    if (p + 8 >= lim) return false;
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    w ^= 0x3020302030203020 ^ (*p == '\n' ? '\n' ^ ' ' : 0);  // spaces 0, digits 0..9
+    const std::uint64_t other =
+        (w & 0x00ff00ff00ff00ff) |
+        ((((w & 0x7f007f007f007f00) + 0x7600760076007600) | w) & 0x8000800080008000);
+    if (other || !Space(p[8])) return false;
+    int lo = 9, hi = 0;
+    for (int d = 0; d < 4; ++d) {
+      const int v = int(w >> (8 + 16 * d)) & 0xff;
+      g[k + unsigned(d)].L = v;
+      lo = std::min(lo, v);
+      hi = std::max(hi, v);
+    }
+    Lo = std::min<long long>(Lo, lo);
+    Hi = std::max<long long>(Hi, hi);
+    tok = p + 7;
+    p += 8;
+    return true;
+  }
+  return false;
+}
+
 // Reads n, m, the start and target cells and the values into g. Stops at the last value.
 void ReadData() {
   if (fin < 0) Fail(nullptr, std::strerror(inErr));
@@ -460,6 +501,10 @@ void ReadData() {
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < m; ++j) {
       unsigned k = Id(i, j);
+      if (j + 4 <= m && Lo >= 0 && k + 4 <= LN && Four(k)) {
+        j += 3;
+        continue;
+      }
       int v = 0;
       if (Got got = ScanValue(v); got != Number) Bad(got, "cell " + CellName(k));
       if (k >= LN) GrowL(k);
@@ -505,22 +550,29 @@ inline void Offer(unsigned v, Sum t, Push& push) {
   }
 }
 
-// Offers u's cost to its neighbours up, right, down, left. With negative values a sum at or
-// above Inf may still come back below it, but only in the very next step (after two steps at
-// or above Inf every later sum stays there, as no two neighbours add up to less than zero):
-// such a cell is stepped over and the two-step sums are offered beyond it.
+// With negative values a sum t at or above Inf at v may still come back below it, but only in
+// the very next step (after two steps at or above Inf every later sum stays there, as no two
+// neighbours add up to less than zero): v is stepped over and the two-step sums are offered
+// beyond it. Out of line and cold, so that the common step stays small enough to be inlined
+// (on wide negative values the wave spent a quarter of its time in calls to the step).
+template <bool Doubled, class Sum, class Push>
+[[gnu::noinline, gnu::cold]] void StepOver(unsigned v, Sum t, Push& push) {
+  if (g[v].c == INT_MIN) return;  // a pad
+  const unsigned beyond[4] = {v - W, v + 1, v + W, v - 1};
+  for (unsigned w : beyond)
+    if (w < T) Offer<Doubled, Sum>(w, t + g[w].L, push);
+}
+
+// Offers u's cost to its neighbours up, right, down, left.
 template <bool Doubled, class Sum, class Push>
 inline void Relax(unsigned u, Push& push) {
   const Sum cu = g[u].c;
   auto step = [&](unsigned v) {
     Sum t = cu + g[v].L;
-    if (!Doubled || t < Inf) {
+    if (!Doubled || t < Inf)
       Offer<Doubled, Sum>(v, t, push);
-    } else if (g[v].c != INT_MIN) {  // not a pad
-      const unsigned beyond[4] = {v - W, v + 1, v + W, v - 1};
-      for (unsigned w : beyond)
-        if (w < T) Offer<Doubled, Sum>(w, t + g[w].L, push);
-    }
+    else
+      StepOver<Doubled, Sum>(v, t, push);
   };
   if (u >= W) step(u - W);     // not above the first row
   step(u + 1);                 // a pad ends each row, so right and left need no test
@@ -532,6 +584,34 @@ inline void Relax(unsigned u, Push& push) {
 // first, while the cells they lower to the same key gather for the next wave. Their order does
 // not matter (one key), and the queue then holds about two waves of a zero-cost region rather
 // than a stack that grows towards all of it (some 8 MB on 2000 x 2000 zeros).
+
+// Asks for cell k's cache line ahead of its use, where the compiler offers a way to.
+void Prefetch(unsigned k) {
+#if defined(__GNUC__) || defined(__clang__)
+  __builtin_prefetch(g + k);
+#else
+  (void)k;
+#endif
+}
+
+// Relaxes the cells of a wave of key k (those whose key is still k, with negative values). A
+// big wave's cells lie all over the grid, long since touched: each one some cells ahead is
+// asked for, with the rows above and below it, so that the misses overlap (on the INT_MAX spine
+// the wave waited on them most of the time).
+template <bool Doubled, class Sum, class Push>
+void Wave(const std::vector<unsigned>& work, std::uint64_t k, Push& push) {
+  constexpr std::size_t Ahead = 8;
+  for (std::size_t i = 0, e = work.size(); i < e; ++i) {
+    if (i + Ahead < e) {
+      const unsigned a = work[i + Ahead];
+      Prefetch(a);
+      Prefetch(a >= W ? a - W : a);
+      Prefetch(a + W < T ? a + W : a);
+    }
+    const unsigned u = work[i];
+    if (!Doubled || Key<Doubled>(u) == k) Relax<Doubled, Sum>(u, push);  // else lowered since
+  }
+}
 
 // The first non-empty bucket at or after k in a ring whose buckets have a bit each in full (one
 // must be non-empty): the rest of k's word, then whole words.
@@ -566,19 +646,117 @@ void Buckets(unsigned s) {
     while (!b.empty()) {  // the cells of key k, a wave at a time: see Waves
       work.swap(b);
       live -= work.size();
-      for (unsigned u : work)
-        if (!Doubled || Key<Doubled>(u) == k) Relax<Doubled, int>(u, push);  // else lowered since
+      Wave<Doubled, int>(work, k, push);
       work.clear();
     }
     full[k % Ring / 64] &= ~(1ull << (k % 64));
   }
 }
 
-// Coarse buckets for wide values spread evenly: a ring of 4096 buckets, each 2^shift keys wide,
-// so that live keys never wrap onto each other. The current bucket is kept as a binary heap, the
-// others as plain lists; an entry holds its key less its bucket's base (below 2^32) and its cell.
-// Cost: O(cells) when the cells of a bucket are few, O(cells log cells) at worst.
-template <bool Doubled>
+// A radix heap for wide values: keys only rise, so an entry waits in a bucket named by how its
+// key differs from the last key taken. Keys of the last's block of 4096 wait in exact buckets,
+// one a key, taken in order as the small-value ring does. Any other waits at the level of the
+// highest 8-bit digit above those 12 bits in which it differs from the last, in the bucket of
+// its own digit there. The lowest level's lowest digit holds the least keys; it is emptied into
+// lower levels around the least key pushed to it, so an entry moves at most once a level: once
+// for a rise below 2^20 (values up to 10^6), twice below 2^28, however large the largest value.
+// Keys stay below 2^33 (costs below Inf, values in the int range), so three levels hold all.
+// Keyed: an entry above the exact buckets holds its key's low 32 bits beside its cell (the
+// bucket tells the rest), so a move reads no cell. Else an entry is its cell alone (4 bytes: the
+// walls of 10^6 keep most cells waiting at once), its key read from c when it is moved, and an
+// entry whose cell was lowered since is dropped when the cell's key is below the last taken;
+// else it follows the new key, and the second turn of the cell there offers nothing. It starts
+// from the cells in start, whose keys are at or above from: the start cell at 0, or the cells
+// that coarse buckets hand over. Cost: O(cells x levels spanned by the live keys).
+template <bool Doubled, bool Keyed>
+void Radix(std::vector<unsigned> start, std::uint64_t from) {
+  using Entry = std::conditional_t<Keyed, std::uint64_t, unsigned>;  // key % 2^32 << 32 | cell
+  constexpr int Low = 12, Exact = 1 << Low;                       // exact buckets, of last's block
+  constexpr int Bits = 8, Digits = 1 << Bits, Levels = 3;         // 12 + 3 x 8 bits cover 33
+  std::vector<std::vector<unsigned>> exact(Exact);                // exact[key % Exact]
+  std::uint64_t exactFull[Exact / 64] = {};                       // bit b % 64 of word b / 64
+  std::uint64_t exactWords = 0;                                   // bit w: exactFull[w] is not 0
+  std::vector<std::vector<Entry>> q(Levels * Digits);             // q[level * Digits + digit]
+  std::vector<std::uint64_t> least(Levels * Digits, UINT64_MAX);  // least key pushed since emptied
+  std::uint64_t full[Levels][Digits / 64] = {};                   // bit d % 64 of word d / 64
+  unsigned used = 0;                                              // bit l: level l is not empty
+  std::vector<unsigned> work;                                     // the wave being relaxed
+  std::uint64_t last = from;
+  auto push = [&](unsigned v, std::uint64_t key) {
+    const std::uint64_t x = key ^ last;
+    if (x < Exact) {
+      exact[key % Exact].push_back(v);
+      exactFull[key % Exact / 64] |= 1ull << (key % 64);
+      exactWords |= 1ull << (key % Exact / 64);
+      return;
+    }
+    const int l = (std::bit_width(x) - 1 - Low) / Bits;
+    const int d = int(key >> (Low + l * Bits)) & (Digits - 1);
+    q[l * Digits + d].push_back(Keyed ? Entry(key << 32 | v) : Entry(v));
+    least[l * Digits + d] = std::min(least[l * Digits + d], key);
+    used |= 1u << l;
+    full[l][d / 64] |= 1ull << (d % 64);
+  };
+  for (unsigned v : start) push(v, Key<Doubled>(v));
+  std::vector<unsigned>().swap(start);
+  for (;;) {
+    // The keys of last's block, in order, each a wave at a time (see Waves). Exact buckets are
+    // sparse on wide values (a cell in some 100 keys on 0..10^6): a bit a word of bits finds
+    // the next one at once.
+    while (exactWords) {
+      const unsigned w = unsigned(std::countr_zero(exactWords));
+      const unsigned b = w * 64 + unsigned(std::countr_zero(exactFull[w]));
+      last = (last & ~std::uint64_t(Exact - 1)) | b;
+      while (!exact[b].empty()) {
+        work.swap(exact[b]);
+        Wave<Doubled, long long>(work, last, push);
+        work.clear();
+      }
+      if ((exactFull[w] &= exactFull[w] - 1) == 0) exactWords &= exactWords - 1;
+    }
+    if (!used) return;
+    const int l = std::countr_zero(used);
+    int d = 0;
+    while (!full[l][d / 64]) d += 64;
+    d += std::countr_zero(full[l][d / 64]);
+    full[l][d / 64] &= full[l][d / 64] - 1;
+    if (!(full[l][0] | full[l][1] | full[l][2] | full[l][3])) used &= used - 1;
+    // The least key pushed to the bucket is at or below each of its live keys (a cell lowered
+    // since took a key below it, and has been taken) and above the last: one pass moves them
+    // all.
+    std::vector<Entry>& b = q[l * Digits + d];
+    last = least[l * Digits + d];
+    least[l * Digits + d] = UINT64_MAX;
+    if constexpr (Keyed) {
+      // Bit 32 of a key is the last's below the top level, and its digit's fifth bit there.
+      const std::uint64_t high = std::uint64_t(l == Levels - 1 ? d >> 4 & 1 : last >> 32) << 32;
+      for (std::uint64_t e : b) push(unsigned(e), high | e >> 32);
+    } else {
+      // Its cells lie all over the grid: each is asked for some entries ahead, so that the
+      // misses overlap (on the walls of 10^6 the wave waited on them most of the time).
+      constexpr std::size_t Ahead = 16;
+      for (std::size_t i = 0, e = b.size(); i < e; ++i) {
+        if (i + Ahead < e) Prefetch(b[i + Ahead]);
+        if (std::uint64_t k = Key<Doubled>(b[i]); k >= last) push(b[i], k);  // else taken
+      }
+    }
+    // Its entries are elsewhere now: a big block goes back (the walls of 10^6 hold most cells
+    // in a few buckets), a small one is kept for the next keys of this digit.
+    if (b.capacity() > 1024)
+      std::vector<Entry>().swap(b);
+    else
+      b.clear();
+  }
+}
+
+// Coarse buckets for wide values spread evenly, none negative: a ring of 4096 buckets, each
+// 2^shift keys wide, so that live keys never wrap onto each other. The current bucket is kept as
+// a binary heap, the others as plain lists; an entry holds its key less its bucket's base (below
+// 2^32) and its cell. Cost: O(cells) when the cells of a bucket are few, O(cells log cells) at
+// worst. On 0..10^6 (a cell or two a bucket) it beat the radix heap by some 15 %; with negative
+// values the doubled keys crowd its buckets, and the radix heap wins. Entries of 8 bytes: when
+// more than one cell in 8 waits at once (walls of 4096 between rows of 2 took 13.6 bytes a cell
+// beyond the file), the waiting cells go over to the radix heap, 4 bytes an entry.
 void Coarse(unsigned s, int shift) {
   constexpr unsigned Ring = 4096;
   std::vector<std::vector<std::uint64_t>> q(Ring);
@@ -586,6 +764,7 @@ void Coarse(unsigned s, int shift) {
   std::size_t live = 0;
   std::uint64_t k = 0;  // the current bucket, counted from the start's
   const std::uint64_t low = (1ull << shift) - 1;
+  const std::size_t most = std::size_t(n) * unsigned(m) / 8;  // entries held before handing over
   auto push = [&](unsigned v, std::uint64_t key) {
     std::vector<std::uint64_t>& b = q[(key >> shift) % Ring];
     b.push_back((key & low) << 32 | v);
@@ -603,81 +782,17 @@ void Coarse(unsigned s, int shift) {
       const std::uint64_t e = b.back();
       b.pop_back();
       --live;
-      unsigned u = unsigned(e);
-      if (!Doubled || Key<Doubled>(u) == (k << shift | e >> 32)) Relax<Doubled, long long>(u, push);
+      Relax<false, long long>(unsigned(e), push);  // each cell is queued once
+      if (live > most) {  // many wait at once: the radix heap holds them in half the memory
+        std::vector<unsigned> cells;
+        for (std::vector<std::uint64_t>& r : q) {
+          for (std::uint64_t x : r) cells.push_back(unsigned(x));
+          std::vector<std::uint64_t>().swap(r);
+        }
+        return Radix<false, false>(std::move(cells), k << shift | e >> 32);
+      }
     }
     full[k % Ring / 64] &= ~(1ull << (k % 64));
-  }
-}
-
-// Asks for cell k's cache line ahead of its use, where the compiler offers a way to.
-void Prefetch(unsigned k) {
-#if defined(__GNUC__) || defined(__clang__)
-  __builtin_prefetch(g + k);
-#else
-  (void)k;
-#endif
-}
-
-// A radix heap on 4-bit digits, for wide values: keys only rise, so an entry waits in the
-// bucket named by the highest digit in which its key differs from the last key taken (its
-// level) and its own digit there. The lowest level's lowest digit holds the least keys; it is
-// emptied into lower levels around its least key, so an entry moves at most once a level: 16
-// times for 64-bit keys, 5 for a spread of 10^6, however large the largest value (one INT_MAX
-// cell no longer makes every bucket wide). An entry is its cell alone (4 bytes: the walls of
-// 10^6 keep most cells waiting at once), its key read from c when it is moved; an entry whose
-// cell was lowered since then holds a key at or below the last taken, or not its bucket's, and
-// is dropped. Cost: O(cells x digits of the spread of live keys).
-template <bool Doubled>
-void Radix(unsigned s) {
-  constexpr int Bits = 4, Digits = 1 << Bits, Levels = 64 / Bits;
-  std::vector<unsigned> now, work;           // keys equal to last; the wave of them being relaxed
-  std::vector<unsigned> q[Levels * Digits];  // q[level * Digits + digit]
-  unsigned used = 0;                         // bit l: some bucket of level l is not empty
-  unsigned full[Levels] = {};                // bit d of full[l]: q[l * Digits + d] is not empty
-  std::uint64_t least[Levels * Digits];      // least key pushed to each bucket since emptied
-  std::fill_n(least, Levels * Digits, UINT64_MAX);
-  std::uint64_t last = 0;
-  auto push = [&](unsigned v, std::uint64_t key) {
-    if (key == last) return now.push_back(v);
-    const int l = (std::bit_width(key ^ last) - 1) / Bits;
-    const int d = int(key >> (l * Bits)) & (Digits - 1);
-    q[l * Digits + d].push_back(v);
-    least[l * Digits + d] = std::min(least[l * Digits + d], key);
-    used |= 1u << l;
-    full[l] |= 1u << d;
-  };
-  push(s, 0);
-  for (;;) {
-    while (!now.empty()) {  // a wave at a time: see Waves
-      work.swap(now);
-      for (unsigned v : work)
-        if (Key<Doubled>(v) == last) Relax<Doubled, long long>(v, push);
-      work.clear();
-    }
-    if (!used) return;
-    const int l = std::countr_zero(used);
-    const int d = std::countr_zero(full[l]);
-    if ((full[l] &= full[l] - 1) == 0) used &= used - 1;
-    std::vector<unsigned>& b = q[l * Digits + d];
-    if (l == 0) {  // one key: all of it is taken next
-      last = (last & ~std::uint64_t(Digits - 1)) | unsigned(d);
-      least[d] = UINT64_MAX;
-      now.swap(b);
-      continue;
-    }
-    // The least key pushed to the bucket is at or below each of its live keys (a cell lowered
-    // since took a key below it, and has been taken) and above the last: one pass moves them
-    // all. Its cells lie all over the grid: each is asked for some entries ahead, so that the
-    // misses overlap (on the walls of 10^6 the wave waited on them most of the time).
-    constexpr std::size_t Ahead = 16;
-    last = least[l * Digits + d];
-    least[l * Digits + d] = UINT64_MAX;
-    for (std::size_t i = 0, e = b.size(); i < e; ++i) {
-      if (i + Ahead < e) Prefetch(b[i + Ahead]);
-      if (std::uint64_t k = Key<Doubled>(b[i]); k >= last) push(b[i], k);  // else taken
-    }
-    std::vector<unsigned>().swap(b);  // its entries are elsewhere now: give the memory back
   }
 }
 
@@ -699,7 +814,8 @@ void Lee(int i0, int j0) {
   // Wide values: coarse buckets 2^shift keys wide, unless many values are narrower than a
   // bucket: cheap regions of those would crowd into few buckets, whose heaps would do all the
   // work (one huge value among small ones, or small ones beside walls of big ones). Those take
-  // the radix heap, which the largest value does not slow. One pass over L counts them.
+  // the radix heap, which the largest value does not slow; so do negative values. One pass over
+  // L counts them. Spread evenly, few cells wait at once: entries may hold their keys.
   const int shift = std::bit_width(std::uint64_t(rise) / 4095);  // rise < 4095 << shift
   std::uint64_t narrow = 0;  // cells whose value's size is below 2^shift
   for (int i = 0; i < n; ++i)
@@ -707,9 +823,9 @@ void Lee(int i0, int j0) {
       narrow += std::uint64_t(std::abs(std::int64_t(g[k].L))) >> shift == 0;
   const bool even = narrow < std::uint64_t(n) * unsigned(m) / 16;
   if (Lo >= 0)
-    even ? Coarse<false>(s, shift) : Radix<false>(s);
+    even ? Coarse(s, shift) : Radix<false, false>({s}, 0);
   else
-    even ? Coarse<true>(s, shift) : Radix<true>(s);
+    even ? Radix<true, true>({s}, 0) : Radix<true, false>({s}, 0);
 }
 
 // ---- Writer ----
@@ -717,8 +833,24 @@ void Lee(int i0, int j0) {
 // The cost to show: the start keeps its own value, any other cost at or above Inf is Inf.
 int Shown(unsigned k) { return k == Id(ip, jp) || g[k].c < Inf ? g[k].c : Inf; }
 
-// Writes x right-aligned in 3 columns, in full when it is wider; returns the end. Copies 12
-// bytes to q whatever the width (one fixed-size move), so q needs that room.
+// The 8 decimal digits of u < 10^8, zeros leading, as the bytes of a word from its lowest, each
+// 0..9: halves of 4 digits, then of 2, then 1, split in all lanes at once (a multiplication by
+// a reciprocal and a shift divide each lane; the lanes are wide enough not to mix).
+std::uint64_t Digits8(unsigned u) {
+  std::uint64_t w = u / 10000 | std::uint64_t(u % 10000) << 32;
+  const std::uint64_t hundreds = (w * 10486) >> 20 & 0x0000007f0000007f;  // lane / 100
+  w = (w - hundreds * 100) << 16 | hundreds;
+  const std::uint64_t tens = (w * 103) >> 10 & 0x000f000f000f000f;  // lane / 10
+  return (w - tens * 10) << 8 | tens;
+}
+
+// Writes the bytes of w from its lowest to q..q+7, on any byte order.
+void Store8(char* q, std::uint64_t w) {
+  for (int i = 0; i < 8; ++i) q[i] = char(w >> (8 * i));
+}
+
+// Writes x right-aligned in 3 columns, in full when it is wider; returns the end. May write up
+// to 12 bytes at q whatever the width (fixed-size moves), so q needs that room.
 char* Put(char* q, int x) {
   // Costs of 0..9999 (most, on grids of small values) are one copy of 4 bytes from a table:
   // "%3d" and a spare byte below 1000, "%4d" from there. At 2000 x 2000 of 0..9 the writer
@@ -738,23 +870,28 @@ char* Put(char* q, int x) {
     std::memcpy(q, &small[4 * x], 4);
     return q + (x < 1000 ? 3 : 4);
   }
-  static constexpr auto pairs = [] {  // "00" to "99"
-    std::array<char, 200> a{};
-    for (int k = 0; k < 100; ++k) a[2 * k] = char('0' + k / 10), a[2 * k + 1] = char('0' + k % 10);
-    return a;
-  }();
-  char t[24];  // the token ends at t + 12; the bytes after it only pad the fixed-size move
-  char* d = t + 12;
+  if (x < 0 && x > -10) {  // the only negative costs narrower than 3 columns
+    std::memcpy(q, " -", 2);
+    q[2] = char('0' - x);
+    return q + 3;
+  }
+  // Wider ones: 8 digits at once, each in a byte of one word, with no division loop.
+  q[0] = '-';
+  char* d = q + (x < 0);
   unsigned u = x < 0 ? 0u - unsigned(x) : unsigned(x);
-  for (; u >= 100; u /= 100) d -= 2, std::memcpy(d, &pairs[2 * (u % 100)], 2);
-  if (u >= 10)
-    d -= 2, std::memcpy(d, &pairs[2 * u], 2);
-  else
-    *--d = char('0' + u);
-  if (x < 0) *--d = '-';
-  while (d > t + 9) *--d = ' ';
-  std::memcpy(q, d, 12);
-  return q + (t + 12 - d);
+  if (u >= 100000000) {  // 9 or 10 digits: the first one or two, then 8 in full
+    const unsigned top = u / 100000000;
+    u %= 100000000;
+    d[0] = char('0' + top / 10);
+    d[top >= 10] = char('0' + top % 10);
+    d += 1 + (top >= 10);
+    Store8(d, Digits8(u) | 0x3030303030303030);
+    return d + 8;
+  }
+  const std::uint64_t w = Digits8(u);
+  const int zeros = std::countr_zero(w) / 8;  // leading zero digits; u is at least 1
+  Store8(d, (w | 0x3030303030303030) >> (8 * zeros));
+  return d + 8 - zeros;
 }
 
 // Writes bytes from..to to lee.out; a failure is told with its reason, and lee.out emptied.
