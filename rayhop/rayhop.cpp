@@ -13,7 +13,8 @@
 // straight and diagonal reach from row to row, a sweep up does the same the other way, and
 // within a row a carry fills the runs of open cells. A slide may stop at a landed cell: that
 // cell slides the same way itself, at this level or an earlier one. Work follows the frontier:
-// only rows, and the span of words in a row, that hold reach are visited, and a frontier of a
+// only rows, and the span of words in a row, that hold reach are visited; the fills within a
+// row visit only the frontier's words, which a mask of a bit a word names; and a frontier of a
 // few cells is slid a cell at a time instead.
 // Memory: every board is reserved by Read, before "asteroid.out" is opened; the search
 // allocates nothing. The input is read in blocks of a fixed size, up to the last word needed.
@@ -75,6 +76,10 @@ Word* S;         // the sweep's reach into the row at hand, three rows: by dj + 
 // Per board row (32-bit, as R <= 2^32): the words of c1 and c2 that may hold bits, from lo to
 // hi - 1 (hi 0: none); the rows of the current frontier in order; the next level's rows.
 std::uint32_t *lo1, *hi1, *lo2, *hi2, *rows1, *rows2, *touched, *merged;
+using Mask = std::uint32_t;  // a bit a word of a board row
+std::size_t Wm;              // mask words in a board row
+Mask *m1, *m2;  // per board row, Wm mask words: the words of c1 and c2 that may hold bits; set by
+                // the level that lands them, for the fills of the next
 std::size_t nrows1;           // rows in rows1
 std::size_t ntouched, ndown;  // rows in touched (where c2 holds reach); of them, the sweep down's
 
@@ -211,16 +216,20 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   Wd = (C + 63) / 64;
   Last = C % 64 ? (Word(1) << C % 64) - 1 : ~Word(0);
   // Sizes in 64 bits: on a 32-bit system they may not fit a size_t.
-  std::uint64_t words = 5 * std::uint64_t(R) * Wd + 3 * Wd, slots = 8 * std::uint64_t(R);
+  Wm = (Wd + 31) / 32;
+  std::uint64_t words = 5 * std::uint64_t(R) * Wd + 3 * Wd + 1;
+  std::uint64_t slots = 8 * std::uint64_t(R) + 2 * std::uint64_t(R) * Wm;
   if (words > SIZE_MAX / 8 || slots > SIZE_MAX / 4) refuse();
   a = static_cast<Word*>(std::calloc(std::size_t(words), 8));
   auto* s = static_cast<std::uint32_t*>(std::calloc(std::size_t(slots), 4));
   if (!a || !s) refuse();
   c1 = a + 3 * R * Wd;
   c2 = c1 + R * Wd;
-  S = c2 + R * Wd;
+  S = c2 + R * Wd + 1;  // a spare word before, that the sweep's first step may write
   std::uint32_t** lists[] = {&lo1, &hi1, &lo2, &hi2, &rows1, &rows2, &touched, &merged};
   for (std::size_t k = 0; k < 8; ++k) *lists[k] = s + k * R;
+  m1 = s + 8 * R;
+  m2 = m1 + R * Wm;
   if (C % 64)  // the bits past a row's end block, so that no fill or shift leaves the row
     for (std::size_t r = 0; r < R; ++r) a[r * Wd + Wd - 1] = ~Last;
 }
@@ -344,52 +353,90 @@ static_assert(di[3] + di[4] + di[5] == 3 && di[7] + di[0] + di[1] == -3 && !di[2
   }
 }
 
-// Slides within board row r from its frontier cells, through the open cells not landed on yet
-// (o): to higher bits, adding the seeds one further on to o carries through each run
-// (o & ~(o + seeds) | seeds is the run from a seed on), the carry out going on into the next
-// word; to lower bits, a doubling fill. A first step onto a landed cell lands and goes no further.
+// The slides to higher bits within a word from seeds g (landed seeds included: they land and go
+// no further) through the open cells not landed on (o), and from the carry in: adding the seeds
+// to o carries through each run, o & ~(o + g) | g being the run from a seed on. carry becomes
+// the carry out, into the next word.
+[[gnu::always_inline]] inline Word Right(Word o, Word g, Word& carry) {
+  const Word sum = o + (g & o), over = sum < o, total = sum + carry;
+  carry = over | (total < sum);
+  return (o & ~total) | g;
+}
+
+// The slides to lower bits within a word from seeds g, as Right: a doubling fill. carry becomes
+// 1 when a run reaches bit 0 (it goes on into the word below).
+[[gnu::always_inline]] inline Word Left(Word o, Word g, Word& carry) {
+  const Word landed = g;
+  g &= o;
+  // Each step doubles the distance covered: p holds the open runs of the length so far.
+  Word p = o;
+  g |= p & g >> 1, p &= p >> 1;
+  g |= p & g >> 2, p &= p >> 2;
+  g |= p & g >> 4, p &= p >> 4;
+  if (p & g >> 8) {  // a run of more than 8 cells goes on: rare on a crowded map
+    g |= p & g >> 8, p &= p >> 8;
+    g |= p & g >> 16, p &= p >> 16;
+    g |= p & g >> 32;
+  }
+  carry = g & 1;
+  return g | landed;
+}
+
+// Slides within board row r from its frontier cells both ways, visiting only the words the mask
+// m1 names and those a run carries on into: on a crowded map two words in three of a frontier
+// row's span are empty, and a branch to skip each costs more than the words held. Cost: the
+// frontier's words, and the runs' length in words.
 void Fill(std::size_t r) {
   const std::size_t wd = Wd;  // local copies: a store through a board could alias the globals
   const Word* __restrict f = c1 + r * wd, * __restrict b = a + r * wd;
   const Word* __restrict e = a + 2 * R * wd + r * wd;
   Word* __restrict out = c2 + r * wd;
-  const std::size_t flo = lo1[r], fhi = hi1[r];
-  std::size_t lo = wd, hi = 0;  // words reached
-  Word carry = 0, before = 0;   // the frontier word before, whose top bit moves on into this one
-  for (std::size_t w = flo; w < wd && (w <= fhi || carry); ++w) {
-    Word seeds = f[w] << 1 | before >> 63;
-    before = f[w];
-    if (!(seeds | carry)) continue;  // most words of a sparse frontier
-    Word o = ~b[w] & ~e[w], g = seeds & ~b[w];
-    Word sum = o + (g & o), over = sum < o;
-    Word total = sum + carry;
-    Word x = (o & ~total) | g;
-    carry = over | (total < sum);
-    out[w] |= x;
-    if (x) lo = std::min(lo, w), hi = w + 1;
-  }
-  carry = 0;
-  Word after = 0;  // the frontier word after (none past the span)
-  for (std::size_t w = fhi; w-- > 0 && (w + 1 >= flo || carry);) {
-    Word seeds = f[w] >> 1 | after << 63 | carry << 63;
-    after = f[w];
-    if (!seeds) continue;
-    Word o = ~b[w] & ~e[w], g = seeds & ~b[w], landed = g;
-    g &= o;
-    // Each step doubles the distance covered: p holds the open runs of the length so far.
-    Word p = o;
-    g |= p & g >> 1, p &= p >> 1;
-    g |= p & g >> 2, p &= p >> 2;
-    g |= p & g >> 4, p &= p >> 4;
-    if (p & g >> 8) {  // a run of more than 8 cells goes on: rare on a crowded map
-      g |= p & g >> 8, p &= p >> 8;
-      g |= p & g >> 16, p &= p >> 16;
-      g |= p & g >> 32;
+  const Mask* __restrict fm = m1 + r * Wm;
+  const std::size_t qlo = lo1[r] / 32, qhi = (hi1[r] + 31) / 32;
+  const auto in = [&](std::size_t w) { return Word(fm[w / 32] >> w % 32 & 1); };
+  const auto open = [&](std::size_t w) { return ~b[w] & ~e[w]; };
+  std::size_t lo = lo1[r], hi = std::min<std::size_t>(hi1[r] + 1, wd);  // words reached
+  // To higher bits: a frontier word's top cell seeds bit 0 of the next, and a run that fills a
+  // word carries on; a chain stops at the next frontier word, which takes its carry over.
+  std::size_t at = wd;  // the word the carry goes into
+  Word carry = 0;
+  for (std::size_t q = qlo; q < qhi; ++q) {
+    for (Mask x = fm[q]; x; x &= x - 1) {
+      const std::size_t w = q * 32 + std::countr_zero(x);
+      Word c = at == w ? carry : 0;
+      out[w] |= Right(open(w), (f[w] << 1 | (w ? f[w - 1] >> 63 : 0)) & ~b[w], c);
+      Word top = f[w] >> 63;
+      std::size_t v = w + 1;
+      // One branch, seldom taken on any map: a run goes on into a word of no frontier cells.
+      if (v < wd && ((c | top) & ~in(v))) {
+        for (; v < wd && (c | top) && !in(v); ++v, top = 0)
+          out[v] |= Right(open(v), top & ~b[v], c);
+        hi = std::max(hi, v);
+      }
+      at = v, carry = c;
     }
-    carry = g & 1;
-    g |= landed;
-    out[w] |= g;
-    if (g) lo = std::min(lo, w), hi = std::max(hi, w + 1);
+  }
+  // To lower bits, the mirror image, from the last frontier word down.
+  at = wd, carry = 0;
+  for (std::size_t q = qhi; q-- > qlo;) {
+    for (Mask x = fm[q]; x;) {
+      const int bit = 31 - std::countl_zero(x);
+      x &= ~(Mask(1) << bit);
+      const std::size_t w = q * 32 + bit;
+      Word c = at == w ? carry : 0;
+      const Word above = w + 1 < wd ? f[w + 1] << 63 : 0;
+      out[w] |= Left(open(w), (f[w] >> 1 | above | c << 63) & ~b[w], c);
+      Word low = f[w] & 1;
+      std::size_t v = w;
+      if (v > 0 && ((c | low) & ~in(v - 1))) {
+        for (; v > 0 && (c | low) && !in(v - 1); low = 0) {
+          --v;
+          out[v] |= Left(open(v), (c | low) << 63 & ~b[v], c);
+        }
+        lo = std::min(lo, v);
+      }
+      at = v - 1, carry = c;  // v 0: the index wraps to past the row
+    }
   }
   Span(r, lo, hi);
 }
@@ -424,19 +471,20 @@ void Sweep(int s) {
       r = rows1[k];
       continue;
     }
-    // The reach into the next row, in place: a word's old value to the left is kept in prev.
+    // The reach into the next row, in place: the word to the left is finished a step late, once
+    // its right neighbour's bit 0 is known; pl, po and pr keep its values.
     std::size_t nlo = lo ? lo - 1 : 0, nhi = std::min(hi + 1, Wd);
-    Word prev = 0;
     const Word *b = a + next * Wd, *e = a + 2 * R * Wd + r * Wd;
+    Word pl = 0, po = 0, pr = 0;
     for (std::size_t w = nlo; w < nhi; ++w) {
-      Word o = ~b[w];
-      Word xr = (sr[w] & ~e[w]) | f[w], xl = (sl[w] & ~e[w]) | f[w];
-      Word right = w + 1 < nhi ? (sl[w + 1] & ~e[w + 1]) | f[w + 1] : 0;
-      sd[w] = ((sd[w] & ~e[w]) | f[w]) & o;
-      sl[w] = (xl >> 1 | right << 63) & o;
-      sr[w] = (xr << 1 | prev >> 63) & o;
-      prev = xr;
+      const Word o = ~b[w], keep = ~e[w];
+      const Word xl = (sl[w] & keep) | f[w], xr = (sr[w] & keep) | f[w];
+      sd[w] = ((sd[w] & keep) | f[w]) & o;
+      sr[w] = (xr << 1 | pr >> 63) & o;
+      sl[w - 1] = (pl >> 1 | xl << 63) & po;  // at nlo: the spare word before S, po 0
+      pl = xl, po = o, pr = xr;
     }
+    sl[nhi - 1] = (pl >> 1) & po;
     while (nlo < nhi && !(sl[nlo] | sd[nlo] | sr[nlo])) ++nlo;
     while (nhi > nlo && !(sl[nhi - 1] | sd[nhi - 1] | sr[nhi - 1])) --nhi;
     slo = nlo, shi = nhi;
@@ -536,9 +584,10 @@ template <bool Hw>
 }
 
 // Ends a level: the next frontier is the reach less the '#' cells and the cells landed before;
-// it joins the landed board; the rows that keep cells become rows1 in order (the sweep down listed
-// its rows in order, the sweep up its own after them the other way round). True when a cell of the
-// last row is landed on. Cost: the words reached at this level.
+// it joins the landed board, and its rows' masks name the words that hold it; the rows that keep
+// cells become rows1 in order (the sweep down listed its rows in order, the sweep up its own after
+// them the other way round). True when a cell of the last row is landed on. Cost: the words reached
+// at this level.
 template <bool Hw>
 [[gnu::always_inline]] inline bool Land(bool listed) {
   if (listed) {  // the rows come in no order, and mostly few of them
@@ -561,29 +610,39 @@ template <bool Hw>
     Word* __restrict next = c2 + r * wd;
     Word* __restrict landed = a + 2 * R * wd + r * wd;
     const Word* __restrict hash = a + R * wd + r * wd;
-    std::size_t first = hi, last = lo;
+    Mask* __restrict mask = m2 + r * Wm;
     Word any = 0;
+    Mask held = 0;  // the mask word at hand, written out at its last word and the span's end
     for (std::size_t w = lo; w < hi; ++w) {
       Word x = next[w] & ~(hash[w] | landed[w]);
       next[w] = x;
       landed[w] |= x;
       count += Bits<Hw>(x);
-      first = x && w < first ? w : first;
-      last = x ? w + 1 : last;
       any |= x;
+      held |= Mask(x != 0) << w % 32;
+      if (w % 32 == 31) mask[w / 32] = held, held = 0;
     }
-    lo2[r] = std::uint32_t(first), hi2[r] = std::uint32_t(any ? last : 0);
-    if (!any) continue;
+    if (hi % 32) mask[hi / 32] = held;
+    if (!any) {
+      hi2[r] = 0;
+      continue;
+    }
+    std::size_t first = lo, last = hi;  // the span's ends, from the words kept: mostly at hand
+    while (!next[first]) ++first;
+    while (!next[last - 1]) --last;
+    lo2[r] = std::uint32_t(first), hi2[r] = std::uint32_t(last);
     rows2[kept++] = std::uint32_t(r);
     if (r == lastRow || (T && last == wd && (next[wd - 1] & top))) return true;
   }
   L = count;
   for (std::size_t k = 0; k < nrows1; ++k) {  // the current frontier is done with
     std::size_t r = rows1[k];
-    std::fill(c1 + r * Wd + lo1[r], c1 + r * Wd + hi1[r], 0);
+    for (std::size_t w = lo1[r]; w < hi1[r]; ++w) c1[r * Wd + w] = 0;  // mostly a word or two
+    for (std::size_t q = lo1[r] / 32; q * 32 < hi1[r]; ++q) m1[r * Wm + q] = 0;
     hi1[r] = 0;
   }
-  std::swap(c1, c2), std::swap(lo1, lo2), std::swap(hi1, hi2), std::swap(rows1, rows2);
+  std::swap(c1, c2), std::swap(m1, m2), std::swap(lo1, lo2), std::swap(hi1, hi2);
+  std::swap(rows1, rows2);
   nrows1 = kept;
   ntouched = 0;
   return false;
@@ -610,11 +669,14 @@ bool Ends(bool listed) { return Land<true>(listed); }
 [[gnu::noinline]] int Lee() {
   if (!a) return 0;  // no row or no column: nothing to seed
   if (T) {           // the first row is bit 0 of every board row
-    for (std::size_t r = 0; r < R; ++r) c1[r * Wd] = 1, lo1[r] = 0, hi1[r] = 1, rows1[r] = r;
+    for (std::size_t r = 0; r < R; ++r)
+      c1[r * Wd] = 1, m1[r * Wm] = 1, lo1[r] = 0, hi1[r] = 1, rows1[r] = std::uint32_t(r);
     nrows1 = R;
   } else {
     std::fill(c1, c1 + Wd, ~Word(0));
     c1[Wd - 1] = Last;
+    std::fill(m1, m1 + Wm, ~Mask(0));
+    if (Wd % 32) m1[Wm - 1] = (Mask(1) << Wd % 32) - 1;
     lo1[0] = 0, hi1[0] = std::uint32_t(Wd), rows1[0] = 0;
     nrows1 = 1;
   }
