@@ -78,8 +78,9 @@ Word* S;         // the sweep's reach into the row at hand, three rows: by dj + 
 std::uint32_t *lo1, *hi1, *lo2, *hi2, *rows1, *rows2, *touched, *merged;
 using Mask = std::uint32_t;  // a bit a word of a board row
 std::size_t Wm;              // mask words in a board row
-Mask *m1, *m2;  // per board row, Wm mask words: the words of c1 and c2 that may hold bits; set by
-                // the level that lands them, for the fills of the next
+// Per board row, Wm mask words: the words of c1 and c2 that hold bits, for the fills. The level
+// that lands a row writes every mask word over its span; those outside are stale, never read.
+Mask *m1, *m2;
 std::size_t nrows1;           // rows in rows1
 std::size_t ntouched, ndown;  // rows in touched (where c2 holds reach); of them, the sweep down's
 
@@ -217,7 +218,7 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   Last = C % 64 ? (Word(1) << C % 64) - 1 : ~Word(0);
   // Sizes in 64 bits: on a 32-bit system they may not fit a size_t.
   Wm = (Wd + 31) / 32;
-  std::uint64_t words = 5 * std::uint64_t(R) * Wd + 3 * Wd + 1;
+  std::uint64_t words = 5 * std::uint64_t(R) * Wd + 3 * Wd;
   std::uint64_t slots = 8 * std::uint64_t(R) + 2 * std::uint64_t(R) * Wm;
   if (words > SIZE_MAX / 8 || slots > SIZE_MAX / 4) refuse();
   a = static_cast<Word*>(std::calloc(std::size_t(words), 8));
@@ -225,7 +226,7 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   if (!a || !s) refuse();
   c1 = a + 3 * R * Wd;
   c2 = c1 + R * Wd;
-  S = c2 + R * Wd + 1;  // a spare word before, that the sweep's first step may write
+  S = c2 + R * Wd;
   std::uint32_t** lists[] = {&lo1, &hi1, &lo2, &hi2, &rows1, &rows2, &touched, &merged};
   for (std::size_t k = 0; k < 8; ++k) *lists[k] = s + k * R;
   m1 = s + 8 * R;
@@ -471,20 +472,19 @@ void Sweep(int s) {
       r = rows1[k];
       continue;
     }
-    // The reach into the next row, in place: the word to the left is finished a step late, once
-    // its right neighbour's bit 0 is known; pl, po and pr keep its values.
+    // The reach into the next row, in place: a word's old value to the left is kept in prev.
     std::size_t nlo = lo ? lo - 1 : 0, nhi = std::min(hi + 1, Wd);
+    Word prev = 0;
     const Word *b = a + next * Wd, *e = a + 2 * R * Wd + r * Wd;
-    Word pl = 0, po = 0, pr = 0;
     for (std::size_t w = nlo; w < nhi; ++w) {
-      const Word o = ~b[w], keep = ~e[w];
-      const Word xl = (sl[w] & keep) | f[w], xr = (sr[w] & keep) | f[w];
-      sd[w] = ((sd[w] & keep) | f[w]) & o;
-      sr[w] = (xr << 1 | pr >> 63) & o;
-      sl[w - 1] = (pl >> 1 | xl << 63) & po;  // at nlo: the spare word before S, po 0
-      pl = xl, po = o, pr = xr;
+      Word o = ~b[w];
+      Word xr = (sr[w] & ~e[w]) | f[w], xl = (sl[w] & ~e[w]) | f[w];
+      Word right = w + 1 < nhi ? (sl[w + 1] & ~e[w + 1]) | f[w + 1] : 0;
+      sd[w] = ((sd[w] & ~e[w]) | f[w]) & o;
+      sl[w] = (xl >> 1 | right << 63) & o;
+      sr[w] = (xr << 1 | prev >> 63) & o;
+      prev = xr;
     }
-    sl[nhi - 1] = (pl >> 1) & po;
     while (nlo < nhi && !(sl[nlo] | sd[nlo] | sr[nlo])) ++nlo;
     while (nhi > nlo && !(sl[nhi - 1] | sd[nhi - 1] | sr[nhi - 1])) --nhi;
     slo = nlo, shi = nhi;
@@ -638,7 +638,6 @@ template <bool Hw>
   for (std::size_t k = 0; k < nrows1; ++k) {  // the current frontier is done with
     std::size_t r = rows1[k];
     for (std::size_t w = lo1[r]; w < hi1[r]; ++w) c1[r * Wd + w] = 0;  // mostly a word or two
-    for (std::size_t q = lo1[r] / 32; q * 32 < hi1[r]; ++q) m1[r * Wm + q] = 0;
     hi1[r] = 0;
   }
   std::swap(c1, c2), std::swap(m1, m2), std::swap(lo1, lo2), std::swap(hi1, hi2);
