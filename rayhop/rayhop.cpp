@@ -476,7 +476,38 @@ void Sweep(int s) {
     std::size_t nlo = lo ? lo - 1 : 0, nhi = std::min(hi + 1, Wd);
     Word prev = 0;
     const Word *b = a + next * Wd, *e = a + 2 * R * Wd + r * Wd;
-    for (std::size_t w = nlo; w < nhi; ++w) {
+    std::size_t w = nlo;
+#if defined(__SSE2__) && !defined(RAYHOP_NO_SIMD)
+    // Two words a step while the word after both is in the span (the same sums as below).
+    if (w + 2 < nhi) {
+      const auto load = [](const Word* p) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      };
+      const auto store = [](Word* p, __m128i x) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), x);
+      };
+      __m128i before = _mm_setzero_si128();  // xr of the two words before: its high half counts
+      for (; w + 2 < nhi; w += 2) {
+        const __m128i e2 = load(e + w), f2 = load(f + w), b2 = load(b + w);
+        const __m128i xl = _mm_or_si128(_mm_andnot_si128(e2, load(sl + w)), f2);
+        const __m128i xr = _mm_or_si128(_mm_andnot_si128(e2, load(sr + w)), f2);
+        const __m128i xd = _mm_or_si128(_mm_andnot_si128(e2, load(sd + w)), f2);
+        const __m128i right =
+            _mm_or_si128(_mm_andnot_si128(load(e + w + 1), load(sl + w + 1)), load(f + w + 1));
+        const __m128i left = _mm_unpacklo_epi64(_mm_unpackhi_epi64(before, before), xr);
+        store(sd + w, _mm_andnot_si128(b2, xd));
+        store(sl + w,
+              _mm_andnot_si128(b2, _mm_or_si128(_mm_srli_epi64(xl, 1), _mm_slli_epi64(right, 63))));
+        store(sr + w,
+              _mm_andnot_si128(b2, _mm_or_si128(_mm_slli_epi64(xr, 1), _mm_srli_epi64(left, 63))));
+        before = xr;
+      }
+      Word halves[2];
+      store(halves, before);
+      prev = halves[1];
+    }
+#endif
+    for (; w < nhi; ++w) {
       Word o = ~b[w];
       Word xr = (sr[w] & ~e[w]) | f[w], xl = (sl[w] & ~e[w]) | f[w];
       Word right = w + 1 < nhi ? (sl[w + 1] & ~e[w + 1]) | f[w + 1] : 0;
