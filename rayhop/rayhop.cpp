@@ -394,7 +394,7 @@ void Fill(std::size_t r) {
   Word* __restrict out = c2 + r * wd;
   const Mask* __restrict fm = m1 + r * Wm;
   const std::size_t qlo = lo1[r] / 32, qhi = (hi1[r] + 31) / 32;
-  const auto in = [&](std::size_t w) { return Word(fm[w / 32] >> w % 32 & 1); };
+  const auto in = [&](std::size_t w) { return Word(f[w] != 0); };  // the mask's bit, at hand
   const auto open = [&](std::size_t w) { return ~b[w] & ~e[w]; };
   std::size_t lo = lo1[r], hi = std::min<std::size_t>(hi1[r] + 1, wd);  // words reached
   // To higher bits: a frontier word's top cell seeds bit 0 of the next, and a run that fills a
