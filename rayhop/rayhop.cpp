@@ -5,9 +5,9 @@
 // of the last row is first landed on, or "NO SOLUTION".
 // State: `a` is now the map's bitboards, a bit a cell: the '1' cells, the input's '#' cells and
 // the cells landed on so far; c1 and c2 are the frontier boards (this level's cells and the next
-// level's). A map narrower than a word is laid out along its rows' other side: the
-// eight directions map onto themselves, and the first and last rows become the first and last
-// bit of every board row.
+// level's). A tall map much narrower than a word (under 48 columns) is laid out along its rows'
+// other side: the eight directions map onto themselves, and the first and last rows become the
+// first and last bit of every board row.
 // Search: a level at a time, 64 cells a word. The cells landed on at a level are the cells that
 // a slide from the frontier passes, less those reached before: a sweep down carries the
 // straight and diagonal reach from row to row, a sweep up does the same the other way, and
@@ -211,7 +211,10 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   tline = hline, tcol = hcol;
   auto refuse = [] { Fail(true, Say("%d x %d cells do not fit in memory", m, n)); };
   if ((std::uint64_t(m) + 2) * (std::uint64_t(n) + 1) + 1 >= UINT_MAX) refuse();
-  T = RAYHOP_LAYOUT == 2 || (RAYHOP_LAYOUT == 0 && n < 64 && m > n);
+  // A board row costs 80 bytes at least (five words and its bookkeeping): under 48 columns that
+  // would pass 1.7 bytes a cell. A wider map keeps its rows even under 64 columns, as a tall one
+  // then has fewer board rows to visit a level (half the time at 63 columns, density 0.3).
+  T = RAYHOP_LAYOUT == 2 || (RAYHOP_LAYOUT == 0 && n < 48 && m > n);
   R = T ? n : m;
   C = T ? m : n;
   Wd = (C + 63) / 64;
