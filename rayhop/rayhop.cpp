@@ -448,7 +448,8 @@ void Fill(std::size_t r) {
 // One sweep over the frontier's rows, down (s 1) or up (s -1): S holds the straight and the
 // two diagonal reaches into the row at hand (cells a slide from a frontier cell above it
 // passes); the next row's is this row's reach (less its landed cells, where slides may stop)
-// and frontier, shifted by dj, and-ed with the next row's open cells. Rows where no reach goes on
+// and frontier, shifted by dj, and-ed with the next row's open cells, and joins the next frontier
+// as it is made, while its words are at hand. Rows where no reach goes on
 // are skipped to the next frontier row. The sweep down also runs the fills within each frontier
 // row.
 void Sweep(int s) {
@@ -456,9 +457,7 @@ void Sweep(int s) {
   Word *sl = S, *sd = S + Wd, *sr = S + 2 * Wd;              // dj -1, 0, 1
   std::size_t r = rows1[k];
   for (;;) {
-    Word* out = c2 + r * Wd;
-    for (std::size_t w = slo; w < shi; ++w) out[w] |= sl[w] | sd[w] | sr[w];
-    Span(r, slo, shi);  // S's span has bits at both ends
+    Span(r, slo, shi);  // S's span has bits at both ends; the step before added S into the row
     std::size_t lo = slo, hi = shi;
     const Word* f = c1 + r * Wd;
     if (k < nrows1 && rows1[k] == r) {
@@ -479,6 +478,7 @@ void Sweep(int s) {
     std::size_t nlo = lo ? lo - 1 : 0, nhi = std::min(hi + 1, Wd);
     Word prev = 0;
     const Word *b = a + next * Wd, *e = a + 2 * R * Wd + r * Wd;
+    Word* out = c2 + next * Wd;  // the next row's reach joins the next frontier at once
     std::size_t w = nlo;
 #if defined(__SSE2__) && !defined(RAYHOP_NO_SIMD)
     // Two words a step while the word after both is in the span (the same sums as below).
@@ -498,11 +498,13 @@ void Sweep(int s) {
         const __m128i right =
             _mm_or_si128(_mm_andnot_si128(load(e + w + 1), load(sl + w + 1)), load(f + w + 1));
         const __m128i left = _mm_unpacklo_epi64(_mm_unpackhi_epi64(before, before), xr);
-        store(sd + w, _mm_andnot_si128(b2, xd));
-        store(sl + w,
-              _mm_andnot_si128(b2, _mm_or_si128(_mm_srli_epi64(xl, 1), _mm_slli_epi64(right, 63))));
-        store(sr + w,
-              _mm_andnot_si128(b2, _mm_or_si128(_mm_slli_epi64(xr, 1), _mm_srli_epi64(left, 63))));
+        const __m128i nd = _mm_andnot_si128(b2, xd);
+        const __m128i nl =
+            _mm_andnot_si128(b2, _mm_or_si128(_mm_srli_epi64(xl, 1), _mm_slli_epi64(right, 63)));
+        const __m128i nr =
+            _mm_andnot_si128(b2, _mm_or_si128(_mm_slli_epi64(xr, 1), _mm_srli_epi64(left, 63)));
+        store(sd + w, nd), store(sl + w, nl), store(sr + w, nr);
+        store(out + w, _mm_or_si128(load(out + w), _mm_or_si128(nd, _mm_or_si128(nl, nr))));
         before = xr;
       }
       Word halves[2];
@@ -517,6 +519,7 @@ void Sweep(int s) {
       sd[w] = ((sd[w] & ~e[w]) | f[w]) & o;
       sl[w] = (xl >> 1 | right << 63) & o;
       sr[w] = (xr << 1 | prev >> 63) & o;
+      out[w] |= sl[w] | sd[w] | sr[w];
       prev = xr;
     }
     while (nlo < nhi && !(sl[nlo] | sd[nlo] | sr[nlo])) ++nlo;
