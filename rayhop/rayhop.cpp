@@ -14,8 +14,8 @@
 // within a row a carry fills the runs of open cells. A slide may stop at a landed cell: that
 // cell slides the same way itself, at this level or an earlier one. Work follows the frontier:
 // only rows, and the span of words in a row, that hold reach are visited; the fills within a
-// row visit only the frontier's words, which a mask of a bit a word names; and a frontier of a
-// few cells is slid a cell at a time instead.
+// row visit only the frontier's words, which a mask of a bit a word names (rows of one or two
+// words go without); and a frontier of a few cells is slid a cell at a time instead.
 // Memory: every board is reserved by Read, before "asteroid.out" is opened; the search
 // allocates nothing. The input is read in blocks of a fixed size, up to the last word needed.
 // Bad input: one diagnostic on standard error, exit status 1, "asteroid.out" untouched.
@@ -51,6 +51,11 @@
 #ifndef RAYHOP_LIST
 #define RAYHOP_LIST 16
 #endif
+// Boards of at most this many words a row fill every word of a frontier row's span, without the
+// masks (test builds: never, always).
+#ifndef RAYHOP_NARROW
+#define RAYHOP_NARROW 2
+#endif
 // Test builds take tiny blocks, so that tokens and words span blocks everywhere; RAYHOP_NO_SIMD
 // builds do without 16-byte compares and the popcount instruction.
 #ifndef RAYHOP_BLOCK
@@ -78,9 +83,11 @@ Word* S;         // the sweep's reach into the row at hand, three rows: by dj + 
 std::uint32_t *lo1, *hi1, *lo2, *hi2, *rows1, *rows2, *touched, *merged;
 using Mask = std::uint32_t;  // a bit a word of a board row
 std::size_t Wm;              // mask words in a board row
-// Per board row, Wm mask words: the words of c1 and c2 that hold bits, for the fills. The level
-// that lands a row writes every mask word over its span; those outside are stale, never read.
+// Per board row, Wm mask words: the words of c1 and c2 that hold bits, for the fills (when
+// Masked). The level that lands a row writes every mask word over its span; those outside are
+// stale, never read.
 Mask *m1, *m2;
+bool Masked;                  // the fills take the masks: rows of more than RAYHOP_NARROW words
 std::size_t nrows1;           // rows in rows1
 std::size_t ntouched, ndown;  // rows in touched (where c2 holds reach); of them, the sweep down's
 
@@ -221,6 +228,7 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   Last = C % 64 ? (Word(1) << C % 64) - 1 : ~Word(0);
   // Sizes in 64 bits: on a 32-bit system they may not fit a size_t.
   Wm = (Wd + 31) / 32;
+  Masked = Wd > std::size_t(RAYHOP_NARROW);
   std::uint64_t words = 5 * std::uint64_t(R) * Wd + 3 * Wd;
   std::uint64_t slots = 8 * std::uint64_t(R) + 2 * std::uint64_t(R) * Wm;
   if (words > SIZE_MAX / 8 || slots > SIZE_MAX / 4) refuse();
@@ -386,6 +394,37 @@ static_assert(di[3] + di[4] + di[5] == 3 && di[7] + di[0] + di[1] == -3 && !di[2
   return g | landed;
 }
 
+// Fill on a narrow board: every word of the span and those a run carries on into, the empty
+// ones skipped. On rows of a word or two the masks' bookkeeping costs more than it saves.
+void FillSpan(std::size_t r) {
+  const std::size_t wd = Wd;  // local copies: a store through a board could alias the globals
+  const Word* __restrict f = c1 + r * wd, * __restrict b = a + r * wd;
+  const Word* __restrict e = a + 2 * R * wd + r * wd;
+  Word* __restrict out = c2 + r * wd;
+  const std::size_t flo = lo1[r], fhi = hi1[r];
+  std::size_t lo = wd, hi = 0;  // words reached
+  Word carry = 0, before = 0;   // the frontier word before, whose top bit moves on into this one
+  for (std::size_t w = flo; w < wd && (w <= fhi || carry); ++w) {
+    const Word seeds = f[w] << 1 | before >> 63;
+    before = f[w];
+    if (!(seeds | carry)) continue;
+    const Word x = Right(~b[w] & ~e[w], seeds & ~b[w], carry);
+    out[w] |= x;
+    if (x) lo = std::min(lo, w), hi = w + 1;
+  }
+  carry = 0;
+  Word after = 0;  // the frontier word after (none past the span)
+  for (std::size_t w = fhi; w-- > 0 && (w + 1 >= flo || carry);) {
+    const Word seeds = f[w] >> 1 | after << 63 | carry << 63;
+    after = f[w];
+    if (!seeds) continue;
+    const Word x = Left(~b[w] & ~e[w], seeds & ~b[w], carry);
+    out[w] |= x;
+    if (x) lo = std::min(lo, w), hi = std::max(hi, w + 1);
+  }
+  Span(r, lo, hi);
+}
+
 // Slides within board row r from its frontier cells both ways, visiting only the words the mask
 // m1 names and those a run carries on into: on a crowded map two words in three of a frontier
 // row's span are empty, and a branch to skip each costs more than the words held. Cost: the
@@ -461,7 +500,7 @@ void Sweep(int s) {
     std::size_t lo = slo, hi = shi;
     const Word* f = c1 + r * Wd;
     if (k < nrows1 && rows1[k] == r) {
-      if (s > 0) Fill(r);
+      if (s > 0) Masked ? Fill(r) : FillSpan(r);
       lo = shi ? std::min<std::size_t>(slo, lo1[r]) : lo1[r];
       hi = std::max<std::size_t>(shi, hi1[r]);
       k += s;  // past either end: the index wraps to beyond nrows1
@@ -639,6 +678,7 @@ template <bool Hw>
   }
   // Local copies: a store through a board could alias the globals.
   const std::size_t wd = Wd, nt = ntouched, lastRow = T ? R : R - 1;
+  const bool masked = Masked;
   const Word top = T ? Word(1) << (C - 1) % 64 : ~Word(0);
   std::size_t kept = 0;
   std::int64_t count = 0;
@@ -657,9 +697,9 @@ template <bool Hw>
       count += Bits<Hw>(x);
       any |= x;
       held |= Mask(x != 0) << w % 32;
-      if (w % 32 == 31) mask[w / 32] = held, held = 0;
+      if (masked && w % 32 == 31) mask[w / 32] = held, held = 0;
     }
-    if (hi % 32) mask[hi / 32] = held;
+    if (masked && hi % 32) mask[hi / 32] = held;
     if (!any) {
       hi2[r] = 0;
       continue;
