@@ -192,6 +192,14 @@ def map_wide(n, rng):
     return map_random_shape(5, 160000, rng, 0.3)
 
 
+def map_tall(cols):
+    """1000000 x cols, blocks 0.3: against the row bookkeeping. 47 columns take the transposed
+    layout (47 long rows, every one visited each level), 63 and 65 the plain one (a million rows
+    of one or two words, the second nearly empty): each level touches every row of a band with
+    a few words each."""
+    return lambda n, rng: map_random_shape(1000000, cols, rng, 0.3)
+
+
 def map_random_shape(rows, cols, rng, density):
     return ["".join("1" if rng.random() < density else "0" for _ in range(cols))
             for _ in range(rows)]
@@ -237,6 +245,7 @@ def map_two_fronts(n, rng):
 MAP_KINDS = {
     "blocks 0.1": lambda n, rng: map_random(n, rng, 0.1),
     "blocks 0.3": lambda n, rng: map_random(n, rng, 0.3),
+    "blocks 0.4": lambda n, rng: map_random(n, rng, 0.4),
     "blocks 0.5": lambda n, rng: map_random(n, rng, 0.5),
     "blocks 0.7": lambda n, rng: map_random(n, rng, 0.7),
     "wall gaps": map_gaps,
@@ -249,11 +258,15 @@ MAP_KINDS = {
     "all #": lambda n, rng: ["#" * n for _ in range(n)],
     "serpent": map_serpent,
     "two fronts": map_two_fronts,
+    "tall 47": map_tall(47),
+    "tall 63": map_tall(63),
+    "tall 65": map_tall(65),
     # A header alone claims an open map: one column of 10^8 rows, one row of 10^8 columns.
     "header tall": lambda n, rng: (100000000, 1, []),
     "header wide": lambda n, rng: (1, 100000000, []),
 }
-FIXED_SHAPE = {"zigzag", "wide", "two fronts", "header tall", "header wide"}
+FIXED_SHAPE = {"zigzag", "wide", "two fronts", "tall 47", "tall 63", "tall 65", "header tall",
+               "header wide"}
 
 
 def write_map(path, rows):

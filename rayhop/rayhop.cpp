@@ -5,16 +5,17 @@
 // of the last row is first landed on, or "NO SOLUTION".
 // State: `a` is now the map's bitboards, a bit a cell: the '1' cells, the input's '#' cells and
 // the cells landed on so far; c1 and c2 are the frontier boards (this level's cells and the next
-// level's). A map narrower than a word is laid out along its rows' other side: the
-// eight directions map onto themselves, and the first and last rows become the first and last
-// bit of every board row.
+// level's). A tall map much narrower than a word (under 48 columns) is laid out along its rows'
+// other side: the eight directions map onto themselves, and the first and last rows become the
+// first and last bit of every board row.
 // Search: a level at a time, 64 cells a word. The cells landed on at a level are the cells that
 // a slide from the frontier passes, less those reached before: a sweep down carries the
 // straight and diagonal reach from row to row, a sweep up does the same the other way, and
 // within a row a carry fills the runs of open cells. A slide may stop at a landed cell: that
 // cell slides the same way itself, at this level or an earlier one. Work follows the frontier:
-// only rows, and the span of words in a row, that hold reach are visited, and a frontier of a
-// few cells is slid a cell at a time instead.
+// only rows, and the span of words in a row, that hold reach are visited; the fills within a
+// row visit only the frontier's words, which a mask of a bit a word names (rows of one or two
+// words go without); and a frontier of a few cells is slid a cell at a time instead.
 // Memory: every board is reserved by Read, before "asteroid.out" is opened; the search
 // allocates nothing. The input is read in blocks of a fixed size, up to the last word needed.
 // Bad input: one diagnostic on standard error, exit status 1, "asteroid.out" untouched.
@@ -50,6 +51,11 @@
 #ifndef RAYHOP_LIST
 #define RAYHOP_LIST 16
 #endif
+// Boards of at most this many words a row fill every word of a frontier row's span, without the
+// masks (test builds: never, always).
+#ifndef RAYHOP_NARROW
+#define RAYHOP_NARROW 2
+#endif
 // Test builds take tiny blocks, so that tokens and words span blocks everywhere; RAYHOP_NO_SIMD
 // builds do without 16-byte compares and the popcount instruction.
 #ifndef RAYHOP_BLOCK
@@ -75,6 +81,13 @@ Word* S;         // the sweep's reach into the row at hand, three rows: by dj + 
 // Per board row (32-bit, as R <= 2^32): the words of c1 and c2 that may hold bits, from lo to
 // hi - 1 (hi 0: none); the rows of the current frontier in order; the next level's rows.
 std::uint32_t *lo1, *hi1, *lo2, *hi2, *rows1, *rows2, *touched, *merged;
+using Mask = std::uint32_t;  // a bit a word of a board row
+std::size_t Wm;              // mask words in a board row
+// Per board row, Wm mask words: the words of c1 and c2 that hold bits, for the fills (when
+// Masked). The level that lands a row writes every mask word over its span; those outside are
+// stale, never read.
+Mask *m1, *m2;
+bool Masked;                  // the fills take the masks: rows of more than RAYHOP_NARROW words
 std::size_t nrows1;           // rows in rows1
 std::size_t ntouched, ndown;  // rows in touched (where c2 holds reach); of them, the sweep down's
 
@@ -208,13 +221,19 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   tline = hline, tcol = hcol;
   auto refuse = [] { Fail(true, Say("%d x %d cells do not fit in memory", m, n)); };
   if ((std::uint64_t(m) + 2) * (std::uint64_t(n) + 1) + 1 >= UINT_MAX) refuse();
-  T = RAYHOP_LAYOUT == 2 || (RAYHOP_LAYOUT == 0 && n < 64 && m > n);
+  // A board row costs 80 bytes at least (five words and its bookkeeping): under 48 columns that
+  // would pass 1.7 bytes a cell. A wider map keeps its rows even under 64 columns, as a tall one
+  // then has fewer board rows to visit a level (half the time at 63 columns, density 0.3).
+  T = RAYHOP_LAYOUT == 2 || (RAYHOP_LAYOUT == 0 && n < 48 && m > n);
   R = T ? n : m;
   C = T ? m : n;
   Wd = (C + 63) / 64;
   Last = C % 64 ? (Word(1) << C % 64) - 1 : ~Word(0);
   // Sizes in 64 bits: on a 32-bit system they may not fit a size_t.
-  std::uint64_t words = 5 * std::uint64_t(R) * Wd + 3 * Wd, slots = 8 * std::uint64_t(R);
+  Wm = (Wd + 31) / 32;
+  Masked = Wd > std::size_t(RAYHOP_NARROW);
+  std::uint64_t words = 5 * std::uint64_t(R) * Wd + 3 * Wd;
+  std::uint64_t slots = 8 * std::uint64_t(R) + 2 * std::uint64_t(R) * Wm;
   if (words > SIZE_MAX / 8 || slots > SIZE_MAX / 4) refuse();
   a = static_cast<Word*>(std::calloc(std::size_t(words), 8));
   auto* s = static_cast<std::uint32_t*>(std::calloc(std::size_t(slots), 4));
@@ -224,6 +243,8 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   S = c2 + R * Wd;
   std::uint32_t** lists[] = {&lo1, &hi1, &lo2, &hi2, &rows1, &rows2, &touched, &merged};
   for (std::size_t k = 0; k < 8; ++k) *lists[k] = s + k * R;
+  m1 = s + 8 * R;
+  m2 = m1 + R * Wm;
   if (C % 64)  // the bits past a row's end block, so that no fill or shift leaves the row
     for (std::size_t r = 0; r < R; ++r) a[r * Wd + Wd - 1] = ~Last;
 }
@@ -347,11 +368,38 @@ static_assert(di[3] + di[4] + di[5] == 3 && di[7] + di[0] + di[1] == -3 && !di[2
   }
 }
 
-// Slides within board row r from its frontier cells, through the open cells not landed on yet
-// (o): to higher bits, adding the seeds one further on to o carries through each run
-// (o & ~(o + seeds) | seeds is the run from a seed on), the carry out going on into the next
-// word; to lower bits, a doubling fill. A first step onto a landed cell lands and goes no further.
-void Fill(std::size_t r) {
+// The slides to higher bits within a word from seeds g (landed seeds included: they land and go
+// no further) through the open cells not landed on (o), and from the carry in: adding the seeds
+// to o carries through each run, o & ~(o + g) | g being the run from a seed on. carry becomes
+// the carry out, into the next word.
+[[gnu::always_inline]] inline Word Right(Word o, Word g, Word& carry) {
+  const Word sum = o + (g & o), over = sum < o, total = sum + carry;
+  carry = over | (total < sum);
+  return (o & ~total) | g;
+}
+
+// The slides to lower bits within a word from seeds g, as Right: a doubling fill. carry becomes
+// 1 when a run reaches bit 0 (it goes on into the word below).
+[[gnu::always_inline]] inline Word Left(Word o, Word g, Word& carry) {
+  const Word landed = g;
+  g &= o;
+  // Each step doubles the distance covered: p holds the open runs of the length so far.
+  Word p = o;
+  g |= p & g >> 1, p &= p >> 1;
+  g |= p & g >> 2, p &= p >> 2;
+  g |= p & g >> 4, p &= p >> 4;
+  if (p & g >> 8) {  // a run of more than 8 cells goes on: rare on a crowded map
+    g |= p & g >> 8, p &= p >> 8;
+    g |= p & g >> 16, p &= p >> 16;
+    g |= p & g >> 32;
+  }
+  carry = g & 1;
+  return g | landed;
+}
+
+// Fill on a narrow board: every word of the span and those a run carries on into, the empty
+// ones skipped. On rows of a word or two the masks' bookkeeping costs more than it saves.
+void FillSpan(std::size_t r) {
   const std::size_t wd = Wd;  // local copies: a store through a board could alias the globals
   const Word* __restrict f = c1 + r * wd, * __restrict b = a + r * wd;
   const Word* __restrict e = a + 2 * R * wd + r * wd;
@@ -360,39 +408,81 @@ void Fill(std::size_t r) {
   std::size_t lo = wd, hi = 0;  // words reached
   Word carry = 0, before = 0;   // the frontier word before, whose top bit moves on into this one
   for (std::size_t w = flo; w < wd && (w <= fhi || carry); ++w) {
-    Word seeds = f[w] << 1 | before >> 63;
+    const Word seeds = f[w] << 1 | before >> 63;
     before = f[w];
-    if (!(seeds | carry)) continue;  // most words of a sparse frontier
-    Word o = ~b[w] & ~e[w], g = seeds & ~b[w];
-    Word sum = o + (g & o), over = sum < o;
-    Word total = sum + carry;
-    Word x = (o & ~total) | g;
-    carry = over | (total < sum);
+    if (!(seeds | carry)) continue;
+    const Word x = Right(~b[w] & ~e[w], seeds & ~b[w], carry);
     out[w] |= x;
     if (x) lo = std::min(lo, w), hi = w + 1;
   }
   carry = 0;
   Word after = 0;  // the frontier word after (none past the span)
   for (std::size_t w = fhi; w-- > 0 && (w + 1 >= flo || carry);) {
-    Word seeds = f[w] >> 1 | after << 63 | carry << 63;
+    const Word seeds = f[w] >> 1 | after << 63 | carry << 63;
     after = f[w];
     if (!seeds) continue;
-    Word o = ~b[w] & ~e[w], g = seeds & ~b[w], landed = g;
-    g &= o;
-    // Each step doubles the distance covered: p holds the open runs of the length so far.
-    Word p = o;
-    g |= p & g >> 1, p &= p >> 1;
-    g |= p & g >> 2, p &= p >> 2;
-    g |= p & g >> 4, p &= p >> 4;
-    if (p & g >> 8) {  // a run of more than 8 cells goes on: rare on a crowded map
-      g |= p & g >> 8, p &= p >> 8;
-      g |= p & g >> 16, p &= p >> 16;
-      g |= p & g >> 32;
+    const Word x = Left(~b[w] & ~e[w], seeds & ~b[w], carry);
+    out[w] |= x;
+    if (x) lo = std::min(lo, w), hi = std::max(hi, w + 1);
+  }
+  Span(r, lo, hi);
+}
+
+// Slides within board row r from its frontier cells both ways, visiting only the words the mask
+// m1 names and those a run carries on into: on a crowded map two words in three of a frontier
+// row's span are empty, and a branch to skip each costs more than the words held. Cost: the
+// frontier's words, and the runs' length in words.
+void Fill(std::size_t r) {
+  const std::size_t wd = Wd;  // local copies: a store through a board could alias the globals
+  const Word* __restrict f = c1 + r * wd, * __restrict b = a + r * wd;
+  const Word* __restrict e = a + 2 * R * wd + r * wd;
+  Word* __restrict out = c2 + r * wd;
+  const Mask* __restrict fm = m1 + r * Wm;
+  const std::size_t qlo = lo1[r] / 32, qhi = (hi1[r] + 31) / 32;
+  const auto in = [&](std::size_t w) { return Word(f[w] != 0); };  // the mask's bit, at hand
+  const auto open = [&](std::size_t w) { return ~b[w] & ~e[w]; };
+  std::size_t lo = lo1[r], hi = std::min<std::size_t>(hi1[r] + 1, wd);  // words reached
+  // To higher bits: a frontier word's top cell seeds bit 0 of the next, and a run that fills a
+  // word carries on; a chain stops at the next frontier word, which takes its carry over.
+  std::size_t at = wd;  // the word the carry goes into
+  Word carry = 0;
+  for (std::size_t q = qlo; q < qhi; ++q) {
+    for (Mask x = fm[q]; x; x &= x - 1) {
+      const std::size_t w = q * 32 + std::countr_zero(x);
+      Word c = at == w ? carry : 0;
+      out[w] |= Right(open(w), (f[w] << 1 | (w ? f[w - 1] >> 63 : 0)) & ~b[w], c);
+      Word top = f[w] >> 63;
+      std::size_t v = w + 1;
+      // One branch, seldom taken on any map: a run goes on into a word of no frontier cells.
+      if (v < wd && ((c | top) & ~in(v))) {
+        for (; v < wd && (c | top) && !in(v); ++v, top = 0)
+          out[v] |= Right(open(v), top & ~b[v], c);
+        hi = std::max(hi, v);
+      }
+      at = v, carry = c;
     }
-    carry = g & 1;
-    g |= landed;
-    out[w] |= g;
-    if (g) lo = std::min(lo, w), hi = std::max(hi, w + 1);
+  }
+  // To lower bits, the mirror image, from the last frontier word down.
+  at = wd, carry = 0;
+  for (std::size_t q = qhi; q-- > qlo;) {
+    for (Mask x = fm[q]; x;) {
+      const int bit = 31 - std::countl_zero(x);
+      x &= ~(Mask(1) << bit);
+      const std::size_t w = q * 32 + bit;
+      Word c = at == w ? carry : 0;
+      const Word above = w + 1 < wd ? f[w + 1] << 63 : 0;
+      out[w] |= Left(open(w), (f[w] >> 1 | above | c << 63) & ~b[w], c);
+      Word low = f[w] & 1;
+      std::size_t v = w;
+      if (v > 0 && ((c | low) & ~in(v - 1))) {
+        for (; v > 0 && (c | low) && !in(v - 1); low = 0) {
+          --v;
+          out[v] |= Left(open(v), (c | low) << 63 & ~b[v], c);
+        }
+        lo = std::min(lo, v);
+      }
+      at = v - 1, carry = c;  // v 0: the index wraps to past the row
+    }
   }
   Span(r, lo, hi);
 }
@@ -400,7 +490,8 @@ void Fill(std::size_t r) {
 // One sweep over the frontier's rows, down (s 1) or up (s -1): S holds the straight and the
 // two diagonal reaches into the row at hand (cells a slide from a frontier cell above it
 // passes); the next row's is this row's reach (less its landed cells, where slides may stop)
-// and frontier, shifted by dj, and-ed with the next row's open cells. Rows where no reach goes on
+// and frontier, shifted by dj, and-ed with the next row's open cells, and joins the next frontier
+// as it is made, while its words are at hand. Rows where no reach goes on
 // are skipped to the next frontier row. The sweep down also runs the fills within each frontier
 // row.
 void Sweep(int s) {
@@ -408,13 +499,11 @@ void Sweep(int s) {
   Word *sl = S, *sd = S + Wd, *sr = S + 2 * Wd;              // dj -1, 0, 1
   std::size_t r = rows1[k];
   for (;;) {
-    Word* out = c2 + r * Wd;
-    for (std::size_t w = slo; w < shi; ++w) out[w] |= sl[w] | sd[w] | sr[w];
-    Span(r, slo, shi);  // S's span has bits at both ends
+    Span(r, slo, shi);  // S's span has bits at both ends; the step before added S into the row
     std::size_t lo = slo, hi = shi;
     const Word* f = c1 + r * Wd;
     if (k < nrows1 && rows1[k] == r) {
-      if (s > 0) Fill(r);
+      if (s > 0) Masked ? Fill(r) : FillSpan(r);
       lo = shi ? std::min<std::size_t>(slo, lo1[r]) : lo1[r];
       hi = std::max<std::size_t>(shi, hi1[r]);
       k += s;  // past either end: the index wraps to beyond nrows1
@@ -431,13 +520,48 @@ void Sweep(int s) {
     std::size_t nlo = lo ? lo - 1 : 0, nhi = std::min(hi + 1, Wd);
     Word prev = 0;
     const Word *b = a + next * Wd, *e = a + 2 * R * Wd + r * Wd;
-    for (std::size_t w = nlo; w < nhi; ++w) {
+    Word* out = c2 + next * Wd;  // the next row's reach joins the next frontier at once
+    std::size_t w = nlo;
+#if defined(__SSE2__) && !defined(RAYHOP_NO_SIMD)
+    // Two words a step while the word after both is in the span (the same sums as below).
+    if (w + 2 < nhi) {
+      const auto load = [](const Word* p) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      };
+      const auto store = [](Word* p, __m128i x) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), x);
+      };
+      __m128i before = _mm_setzero_si128();  // xr of the two words before: its high half counts
+      for (; w + 2 < nhi; w += 2) {
+        const __m128i e2 = load(e + w), f2 = load(f + w), b2 = load(b + w);
+        const __m128i xl = _mm_or_si128(_mm_andnot_si128(e2, load(sl + w)), f2);
+        const __m128i xr = _mm_or_si128(_mm_andnot_si128(e2, load(sr + w)), f2);
+        const __m128i xd = _mm_or_si128(_mm_andnot_si128(e2, load(sd + w)), f2);
+        const __m128i right =
+            _mm_or_si128(_mm_andnot_si128(load(e + w + 1), load(sl + w + 1)), load(f + w + 1));
+        const __m128i left = _mm_unpacklo_epi64(_mm_unpackhi_epi64(before, before), xr);
+        const __m128i nd = _mm_andnot_si128(b2, xd);
+        const __m128i nl =
+            _mm_andnot_si128(b2, _mm_or_si128(_mm_srli_epi64(xl, 1), _mm_slli_epi64(right, 63)));
+        const __m128i nr =
+            _mm_andnot_si128(b2, _mm_or_si128(_mm_slli_epi64(xr, 1), _mm_srli_epi64(left, 63)));
+        store(sd + w, nd), store(sl + w, nl), store(sr + w, nr);
+        store(out + w, _mm_or_si128(load(out + w), _mm_or_si128(nd, _mm_or_si128(nl, nr))));
+        before = xr;
+      }
+      Word halves[2];
+      store(halves, before);
+      prev = halves[1];
+    }
+#endif
+    for (; w < nhi; ++w) {
       Word o = ~b[w];
       Word xr = (sr[w] & ~e[w]) | f[w], xl = (sl[w] & ~e[w]) | f[w];
       Word right = w + 1 < nhi ? (sl[w + 1] & ~e[w + 1]) | f[w + 1] : 0;
       sd[w] = ((sd[w] & ~e[w]) | f[w]) & o;
       sl[w] = (xl >> 1 | right << 63) & o;
       sr[w] = (xr << 1 | prev >> 63) & o;
+      out[w] |= sl[w] | sd[w] | sr[w];
       prev = xr;
     }
     while (nlo < nhi && !(sl[nlo] | sd[nlo] | sr[nlo])) ++nlo;
@@ -539,9 +663,10 @@ template <bool Hw>
 }
 
 // Ends a level: the next frontier is the reach less the '#' cells and the cells landed before;
-// it joins the landed board; the rows that keep cells become rows1 in order (the sweep down listed
-// its rows in order, the sweep up its own after them the other way round). True when a cell of the
-// last row is landed on. Cost: the words reached at this level.
+// it joins the landed board, and its rows' masks name the words that hold it; the rows that keep
+// cells become rows1 in order (the sweep down listed its rows in order, the sweep up its own after
+// them the other way round). True when a cell of the last row is landed on. Cost: the words reached
+// at this level.
 template <bool Hw>
 [[gnu::always_inline]] inline bool Land(bool listed) {
   if (listed) {  // the rows come in no order, and mostly few of them
@@ -556,6 +681,7 @@ template <bool Hw>
   }
   // Local copies: a store through a board could alias the globals.
   const std::size_t wd = Wd, nt = ntouched, lastRow = T ? R : R - 1;
+  const bool masked = Masked;
   const Word top = T ? Word(1) << (C - 1) % 64 : ~Word(0);
   std::size_t kept = 0;
   std::int64_t count = 0;
@@ -564,29 +690,38 @@ template <bool Hw>
     Word* __restrict next = c2 + r * wd;
     Word* __restrict landed = a + 2 * R * wd + r * wd;
     const Word* __restrict hash = a + R * wd + r * wd;
-    std::size_t first = hi, last = lo;
+    Mask* __restrict mask = m2 + r * Wm;
     Word any = 0;
+    Mask held = 0;  // the mask word at hand, written out at its last word and the span's end
     for (std::size_t w = lo; w < hi; ++w) {
       Word x = next[w] & ~(hash[w] | landed[w]);
       next[w] = x;
       landed[w] |= x;
       count += Bits<Hw>(x);
-      first = x && w < first ? w : first;
-      last = x ? w + 1 : last;
       any |= x;
+      held |= Mask(x != 0) << w % 32;
+      if (masked && w % 32 == 31) mask[w / 32] = held, held = 0;
     }
-    lo2[r] = std::uint32_t(first), hi2[r] = std::uint32_t(any ? last : 0);
-    if (!any) continue;
+    if (masked && hi % 32) mask[hi / 32] = held;
+    if (!any) {
+      hi2[r] = 0;
+      continue;
+    }
+    std::size_t first = lo, last = hi;  // the span's ends, from the words kept: mostly at hand
+    while (!next[first]) ++first;
+    while (!next[last - 1]) --last;
+    lo2[r] = std::uint32_t(first), hi2[r] = std::uint32_t(last);
     rows2[kept++] = std::uint32_t(r);
     if (r == lastRow || (T && last == wd && (next[wd - 1] & top))) return true;
   }
   L = count;
   for (std::size_t k = 0; k < nrows1; ++k) {  // the current frontier is done with
     std::size_t r = rows1[k];
-    std::fill(c1 + r * Wd + lo1[r], c1 + r * Wd + hi1[r], 0);
+    for (std::size_t w = lo1[r]; w < hi1[r]; ++w) c1[r * Wd + w] = 0;  // mostly a word or two
     hi1[r] = 0;
   }
-  std::swap(c1, c2), std::swap(lo1, lo2), std::swap(hi1, hi2), std::swap(rows1, rows2);
+  std::swap(c1, c2), std::swap(m1, m2), std::swap(lo1, lo2), std::swap(hi1, hi2);
+  std::swap(rows1, rows2);
   nrows1 = kept;
   ntouched = 0;
   return false;
@@ -613,11 +748,14 @@ bool Ends(bool listed) { return Land<true>(listed); }
 [[gnu::noinline]] int Lee() {
   if (!a) return 0;  // no row or no column: nothing to seed
   if (T) {           // the first row is bit 0 of every board row
-    for (std::size_t r = 0; r < R; ++r) c1[r * Wd] = 1, lo1[r] = 0, hi1[r] = 1, rows1[r] = r;
+    for (std::size_t r = 0; r < R; ++r)
+      c1[r * Wd] = 1, m1[r * Wm] = 1, lo1[r] = 0, hi1[r] = 1, rows1[r] = std::uint32_t(r);
     nrows1 = R;
   } else {
     std::fill(c1, c1 + Wd, ~Word(0));
     c1[Wd - 1] = Last;
+    std::fill(m1, m1 + Wm, ~Mask(0));
+    if (Wd % 32) m1[Wm - 1] = (Mask(1) << Wd % 32) - 1;
     lo1[0] = 0, hi1[0] = std::uint32_t(Wd), rows1[0] = 0;
     nrows1 = 1;
   }
