@@ -406,6 +406,8 @@ def descriptor_limit(s, d):
     """Room for one descriptor beyond the standard three (the loader needs one): gridcost opens
     lee.in and lee.out at once, so it is refused with the reason, and an earlier lee.out is
     still emptied; rayhop, which holds one file at a time, answers."""
+    if s.sanitized:
+        return "skip", "the leak checker opens files of its own at exit"
     data, answer = small(s)
     d = scratch(s, data)
     r = run(s, d, limits={resource.RLIMIT_NOFILE: 4})
