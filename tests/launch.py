@@ -5,6 +5,8 @@ build; --windows expects what a Windows build does: output lines that end in "\r
 system's own wording in the reasons of diagnostics.
 """
 import os
+import subprocess
+import sys
 
 
 def add_options(ap):
@@ -16,6 +18,22 @@ def add_options(ap):
 def command(args, program):
     """The argv that starts the program."""
     return args.emulator + [os.path.abspath(program)]
+
+
+def run(args, program, produced=None, **options):
+    """subprocess.run of the program in its emulator, if any. Both programs always say why they
+    fail, and a successful run always writes its output file; under load, wine now and then
+    runs nothing and ends with neither (a status, an empty standard error). Such a run is made
+    again, at most twice. produced(), if given, tells whether the output file was written."""
+    for attempt in range(3):
+        r = subprocess.run(command(args, program), **options)
+        lost = (args.emulator and not r.stderr
+                and (r.returncode != 0 or (produced is not None and not produced())))
+        if not lost:
+            break
+        print(f"note: {' '.join(args.emulator)} ran nothing (status {r.returncode}, "
+              f"no diagnostic), attempt {attempt + 1}", file=sys.stderr)
+    return r
 
 
 def name(program):

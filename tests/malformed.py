@@ -99,8 +99,9 @@ def run(a, name, data):
         with open(os.path.join(scratch, output_name), "wb") as f:
             f.write(before)
         try:
-            r = subprocess.run(launch.command(a, a.program), cwd=scratch, stdin=subprocess.DEVNULL,
-                               capture_output=True, timeout=60)
+            written = lambda: open(os.path.join(scratch, output_name), "rb").read() != before
+            r = launch.run(a, a.program, written, cwd=scratch, stdin=subprocess.DEVNULL,
+                           capture_output=True, timeout=60)
         except subprocess.TimeoutExpired:
             return "hang (no exit within 60 s)"
         out = open(os.path.join(scratch, output_name), "rb").read()

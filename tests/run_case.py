@@ -41,8 +41,8 @@ def main():
             shutil.copytree(os.path.join(case, "pre"), scratch, dirs_exist_ok=True)
         if os.path.exists(os.path.join(case, input_name)):
             shutil.copyfile(os.path.join(case, input_name), os.path.join(scratch, input_name))
-        run = subprocess.run(launch.command(a, program), cwd=scratch, stdin=subprocess.DEVNULL,
-                             capture_output=True, timeout=120)
+        run = launch.run(a, program, cwd=scratch, stdin=subprocess.DEVNULL,
+                         capture_output=True, timeout=120)
         want_status = 0
         if os.path.exists(os.path.join(case, "status")):
             want_status = int(open(os.path.join(case, "status")).read())

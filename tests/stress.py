@@ -165,8 +165,8 @@ def run(a, program, index, data, want):
         with open(os.path.join(d, input_name), "wb") as f:
             f.write(data)
         out = os.path.join(d, output_name)
-        run = subprocess.run(launch.command(a, program), cwd=d, stdin=subprocess.DEVNULL,
-                             capture_output=True, timeout=60)
+        run = launch.run(a, program, lambda: os.path.exists(out), cwd=d, stdin=subprocess.DEVNULL,
+                         capture_output=True, timeout=60)
         got = open(out, "rb").read() if os.path.exists(out) else None
     want = launch.line_ends(a, want)
     if want is None or run.returncode != 0 or run.stderr or got != want:
