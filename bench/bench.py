@@ -131,6 +131,20 @@ def grid_negative_walls_1024(n, rng):
              for j in range(n)] for i in range(n)]
 
 
+def grid_some_narrow(n, rng):
+    """Attacks coarse buckets taken in any order: random 0..10^6 with one cell in 18 of 0..9
+    (just under the share that sends a grid to the radix heap), which must wait in a heap."""
+    return [[rng.randint(0, 9) if rng.random() < 1 / 18 else rng.randint(0, 10**6)
+             for _ in range(n)] for _ in range(n)]
+
+
+def grid_mid(n, rng):
+    """Attacks wide coarse buckets: values of 256..4095, narrow beside a bucket 16 times the
+    width the largest value asks for, and one cell in 100 of 10^6."""
+    return [[10**6 if rng.random() < 0.01 else rng.randint(256, 4095) for _ in range(n)]
+            for _ in range(n)]
+
+
 GRID_KINDS = {
     "random 0..9": lambda n, rng: grid_random(n, rng, 9),
     "zeros": lambda n, rng: [[0] * n for _ in range(n)],
@@ -146,6 +160,8 @@ GRID_KINDS = {
     "wide negative": lambda n, rng: grid_negative(n, rng, -10**6),
     "stripes and INT_MAX": grid_stripes,
     "walls of 4096": grid_walls_4096,
+    "0..1e6 and 1 in 18 of 0..9": grid_some_narrow,
+    "256..4095 and 10^6": grid_mid,
     "negative walls": grid_negative_walls,
     "negative walls of 1024": grid_negative_walls_1024,
     "row strip": lambda n, rng: [[rng.randint(0, 9) for _ in range(n * n)]],

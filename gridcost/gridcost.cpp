@@ -749,49 +749,96 @@ void Radix(std::vector<unsigned> start, std::uint64_t from) {
   }
 }
 
-// Coarse buckets for wide values spread evenly, none negative: a ring of 4096 buckets, each
-// 2^shift keys wide, so that live keys never wrap onto each other. The current bucket is kept as
-// a binary heap, the others as plain lists; an entry holds its key less its bucket's base (below
-// 2^32) and its cell. Cost: O(cells) when the cells of a bucket are few, O(cells log cells) at
-// worst. On 0..10^6 (a cell or two a bucket) it beat the radix heap by some 15 %; with negative
-// values the doubled keys crowd its buckets, and the radix heap wins. Entries of 8 bytes: when
-// more than one cell in 8 waits at once (walls of 4096 between rows of 2 took 13.6 bytes a cell
-// beyond the file), the waiting cells go over to the radix heap, 4 bytes an entry.
+// Coarse buckets for wide values spread evenly, none negative: a ring of 256 buckets, each
+// 2^shift keys wide, so that live keys never wrap onto each other (a key a whole turn ahead
+// lands in the current bucket's own, emptied when its turn began); an entry holds its key less
+// its bucket's base (below 2^32) and its cell. A cell whose value is at least a bucket's width
+// (wide) cannot be lowered by a cell of its own bucket, so once its bucket's turn comes its cost
+// is final, and the cells of a bucket are taken in any order, their misses overlapping (on
+// 0..10^6 some 20 % faster than a heap a bucket of 16 times narrower ones, which held a cell or
+// two each). Narrow cells, those left, go to a binary heap once their bucket is current, after
+// its wide cells. A cell may be queued again (lowered before its turn by a cell of its bucket
+// taken earlier): an entry whose key is above its cell's is dropped. Cost: O(cells) when narrow
+// cells are few, O(cells log cells) at worst. On 0..10^6 it beat the radix heap by some 15 %;
+// with negative values the doubled keys crowd its buckets, and the radix heap wins. Entries of 8
+// bytes: when more than one cell in 8 waits at once (walls of 4096 between rows of 2 took 13.6
+// bytes a cell beyond the file), the waiting cells go over to the radix heap, 4 bytes an entry.
+constexpr int Spread = 4;  // buckets are 2^Spread times as wide as the least width
 void Coarse(unsigned s, int shift) {
-  constexpr unsigned Ring = 4096;
+  constexpr unsigned Ring = 4096 >> Spread;
   std::vector<std::vector<std::uint64_t>> q(Ring);
   std::uint64_t full[Ring / 64] = {};  // bit b % 64 of word b / 64: q[b] is not empty
+  std::vector<std::uint64_t> work;     // the current bucket's entries
+  std::vector<std::uint64_t> heap;     // its narrow cells, least key first
   std::size_t live = 0;
   std::uint64_t k = 0;  // the current bucket, counted from the start's
   const std::uint64_t low = (1ull << shift) - 1;
   const std::size_t most = std::size_t(n) * unsigned(m) / 8;  // entries held before handing over
+  auto toHeap = [&](std::uint64_t e) {
+    heap.push_back(e);
+    std::push_heap(heap.begin(), heap.end(), std::greater<>());
+  };
   auto push = [&](unsigned v, std::uint64_t key) {
-    std::vector<std::uint64_t>& b = q[(key >> shift) % Ring];
-    b.push_back((key & low) << 32 | v);
-    if (key >> shift == k) std::push_heap(b.begin(), b.end(), std::greater<>());
-    full[(key >> shift) % Ring / 64] |= 1ull << ((key >> shift) % 64);
+    const std::uint64_t e = (key & low) << 32 | v, at = (key >> shift) % Ring;
     ++live;
+    if (key >> shift == k) return toHeap(e);  // a narrow cell: a wide one rises a bucket
+    q[at].push_back(e);
+    full[at / 64] |= 1ull << (at % 64);
+  };
+  // Takes entry e of the current bucket: relaxes its cell unless a lower key has taken it.
+  auto take = [&](std::uint64_t e) {
+    --live;
+    const unsigned u = unsigned(e);
+    if (Key<false>(u) == (k << shift | e >> 32)) Relax<false, long long>(u, push);
+  };
+  // Many wait at once: the radix heap holds them in half the memory. The entries still to be
+  // taken (work's from i on) have keys at or above the bucket's base; those below it are done.
+  auto handOver = [&](std::size_t i) {
+    const std::uint64_t from = k << shift;
+    std::vector<unsigned> cells;
+    auto add = [&](std::uint64_t e) {
+      if (Key<false>(unsigned(e)) >= from) cells.push_back(unsigned(e));
+    };
+    for (; i < work.size(); ++i) add(work[i]);
+    for (std::uint64_t e : heap) add(e);
+    for (std::vector<std::uint64_t>& r : q) {
+      for (std::uint64_t e : r) add(e);
+      std::vector<std::uint64_t>().swap(r);
+    }
+    std::vector<std::uint64_t>().swap(work);
+    std::vector<std::uint64_t>().swap(heap);
+    Radix<false, false>(std::move(cells), from);
   };
   push(s, 0);
-  for (; live; ++k) {
-    k = NextFull<Ring>(full, k);
-    std::vector<std::uint64_t>& b = q[k % Ring];
-    std::make_heap(b.begin(), b.end(), std::greater<>());
-    while (!b.empty()) {
-      std::pop_heap(b.begin(), b.end(), std::greater<>());
-      const std::uint64_t e = b.back();
-      b.pop_back();
-      --live;
-      Relax<false, long long>(unsigned(e), push);  // each cell is queued once
-      if (live > most) {  // many wait at once: the radix heap holds them in half the memory
-        std::vector<unsigned> cells;
-        for (std::vector<std::uint64_t>& r : q) {
-          for (std::uint64_t x : r) cells.push_back(unsigned(x));
-          std::vector<std::uint64_t>().swap(r);
-        }
-        return Radix<false, false>(std::move(cells), k << shift | e >> 32);
+  for (;;) {
+    // Wide cells first, each asked for some entries ahead with its rows above and below (as a
+    // wave's are); narrow ones wait in the heap.
+    constexpr std::size_t Ahead = 8;
+    for (std::size_t i = 0, e = work.size(); i < e; ++i) {
+      if (i + Ahead < e) {
+        const unsigned a = unsigned(work[i + Ahead]);
+        Prefetch(a);
+        Prefetch(a >= W ? a - W : a);
+        Prefetch(a + W < T ? a + W : a);
       }
+      if (g[unsigned(work[i])].L >> shift == 0) {
+        toHeap(work[i]);
+        continue;
+      }
+      take(work[i]);
+      if (live > most) return handOver(i + 1);
     }
+    work.clear();
+    while (!heap.empty()) {
+      std::pop_heap(heap.begin(), heap.end(), std::greater<>());
+      const std::uint64_t e = heap.back();
+      heap.pop_back();
+      take(e);
+      if (live > most) return handOver(0);
+    }
+    if (!live) return;
+    k = NextFull<Ring>(full, k + 1);
+    work.swap(q[k % Ring]);
     full[k % Ring / 64] &= ~(1ull << (k % 64));
   }
 }
@@ -816,7 +863,10 @@ void Lee(int i0, int j0) {
   // work (one huge value among small ones, or small ones beside walls of big ones). Those take
   // the radix heap, which the largest value does not slow; so do negative values. One pass over
   // L counts them. Spread evenly, few cells wait at once: entries may hold their keys.
-  const int shift = std::bit_width(std::uint64_t(rise) / 4095);  // rise < 4095 << shift
+  // rise < 4095 << least: a ring of 4096 buckets that wide, or of 4096 >> Spread wider ones,
+  // never wraps. Values narrower than the least width crowd the doubled keys.
+  const int least = std::bit_width(std::uint64_t(rise) / 4095);
+  const int shift = Lo >= 0 ? least + Spread : least;
   std::uint64_t narrow = 0;  // cells whose value's size is below 2^shift
   for (int i = 0; i < n; ++i)
     for (unsigned k = Id(i, 0), e = k + unsigned(m); k < e; ++k)

@@ -31,6 +31,15 @@ def values(rng, kind, n, m):
     if kind == "wide":  # values spread evenly over a wide range
         hi = rng.choice([10**4, 10**6, 10**9])
         return [[rng.randint(hi // 2, hi) for _ in range(m)] for _ in range(n)]
+    if kind == "wide, some narrow":  # few distinct wide values, so that sums meet in a bucket,
+        # and fewer than one cell in 16 narrow, below a coarse bucket's width; at 8189 a key
+        # may rise a whole ring of coarse buckets
+        hi = rng.choice([10**4, 10**6, 8189])
+        g = [[rng.choice([hi // 2, hi // 2 + 1, hi]) for _ in range(m)] for _ in range(n)]
+        for _ in range(max(0, (n * m - 1) // 16)):
+            g[rng.randrange(n)][rng.randrange(m)] = rng.choice(
+                [0, rng.randint(0, 9), rng.randint(hi // 400, hi // 160)])
+        return g
     if kind == "threshold":  # largest value just under or at each size where the queue changes
         hi = rng.choice([63, 64, 4095, 4096])
         g = [[rng.randint(0, min(hi, 9)) for _ in range(m)] for _ in range(n)]
@@ -89,7 +98,9 @@ def gridcost_input(rng):
         n, m = rng.randint(1, 8), rng.randint(1, 8)
     kind = rng.choice(["0/1", "0..9", "0..1000", "wide", "large", "negative", "negative large",
                        "threshold", "negative threshold", "spine", "negative spine", "powers",
-                       "walls"])
+                       "walls", "wide, some narrow"])
+    if kind == "wide, some narrow" and rng.random() < 0.5:  # room for coarse buckets to run
+        n, m = rng.randint(16, 40), rng.randint(16, 40)
     g = values(rng, kind, n, m)
     coords = [rng.randint(1, n), rng.randint(1, m), rng.randint(1, n), rng.randint(1, m)]
     end = rng.choice(["\n", "\n", "\r\n"])
