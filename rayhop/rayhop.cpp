@@ -3,22 +3,22 @@
 // README.md). A slide runs in one of eight directions over open cells, any of which it may land
 // on; '1' blocks. The answer is the level, one less than the number of slides, at which a cell
 // of the last row is first landed on, or "NO SOLUTION".
-// State: `a` is now the map's bitboards, a bit a cell: the '1' cells, the input's '#' cells and
-// the cells landed on so far; c1 and c2 are the frontier boards (this level's cells and the next
-// level's). A tall map much narrower than a word (under 48 columns) is laid out along its rows'
-// other side: the eight directions map onto themselves, and the first and last rows become the
-// first and last bit of every board row.
-// Search: a level at a time, 64 cells a word. The cells landed on at a level are the cells that
-// a slide from the frontier passes, less those reached before: a sweep down carries the
-// straight and diagonal reach from row to row, a sweep up does the same the other way, and
-// within a row a carry fills the runs of open cells. A slide may stop at a landed cell: that
-// cell slides the same way itself, at this level or an earlier one. Work follows the frontier:
-// only rows, and the span of words in a row, that hold reach are visited; the fills within a
-// row visit only the frontier's words, which a mask of a bit a word names (rows of one or two
-// words go without); and a frontier of a few cells is slid a cell at a time instead.
-// Memory: every board is reserved by Read, before "asteroid.out" is opened; the search
-// allocates nothing. The input is read in blocks of a fixed size, up to the last word needed.
-// Bad input: one diagnostic on standard error, exit status 1, "asteroid.out" untouched.
+// State: `a` is now the map's bitboards, a bit a cell: the closed cells (the '1' cells and those
+// landed on so far, where every slide stops) and the input's '#' cells; c1 and c2 are the frontier
+// boards (this level's cells and the next level's). A tall map much narrower than a word (under 48
+// columns) is laid out along its rows' other side: the eight directions map onto themselves, and
+// the first and last rows become the first and last bit of every board row. Search: a level at a
+// time, 64 cells a word. The cells landed on at a level are the cells that a slide from the
+// frontier passes, less those reached before: a sweep down carries the straight and diagonal reach
+// from row to row, a sweep up does the same the other way, and within a row a carry fills the runs
+// of open cells. A slide may stop at a landed cell: that cell slides the same way itself, at this
+// level or an earlier one. Work follows the frontier: only rows, and the span of words in a row,
+// that hold reach are visited; the fills within a row visit only the frontier's words, which a mask
+// of a bit a word names (rows of one or two words go without); and a frontier of a few cells is
+// slid a cell at a time instead. Memory: every board is reserved by Read, before "asteroid.out" is
+// opened; the search allocates nothing. The input is read in blocks of a fixed size, up to the last
+// word needed. Bad input: one diagnostic on standard error, exit status 1, "asteroid.out"
+// untouched.
 
 #include <fcntl.h>
 
@@ -66,7 +66,7 @@
 
 using Word = std::uint64_t;
 int m, n;        // rows, columns, as the input has them
-Word* a;         // the '1', '#' and landed boards in turn: R rows of Wd words each
+Word* a;         // the closed ('1' or landed) and '#' boards in turn: R rows of Wd words each
 Word* c1;        // the current frontier board
 Word* c2;        // the next frontier board, built up during a level
 std::int64_t K;  // cells in the current frontier
@@ -221,8 +221,8 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   tline = hline, tcol = hcol;
   auto refuse = [] { Fail(true, Say("%d x %d cells do not fit in memory", m, n)); };
   if ((std::uint64_t(m) + 2) * (std::uint64_t(n) + 1) + 1 >= UINT_MAX) refuse();
-  // A board row costs 80 bytes at least (five words and its bookkeeping): under 48 columns that
-  // would pass 1.7 bytes a cell. A wider map keeps its rows even under 64 columns, as a tall one
+  // A board row costs 72 bytes at least (four words and its bookkeeping): under 48 columns that
+  // would pass 1.5 bytes a cell. A wider map keeps its rows even under 64 columns, as a tall one
   // then has fewer board rows to visit a level (half the time at 63 columns, density 0.3).
   T = RAYHOP_LAYOUT == 2 || (RAYHOP_LAYOUT == 0 && n < 48 && m > n);
   R = T ? n : m;
@@ -232,13 +232,13 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   // Sizes in 64 bits: on a 32-bit system they may not fit a size_t.
   Wm = (Wd + 31) / 32;
   Masked = Wd > std::size_t(RAYHOP_NARROW);
-  std::uint64_t words = 5 * std::uint64_t(R) * Wd + 3 * Wd;
+  std::uint64_t words = 4 * std::uint64_t(R) * Wd + 3 * Wd;
   std::uint64_t slots = 8 * std::uint64_t(R) + 2 * std::uint64_t(R) * Wm;
   if (words > SIZE_MAX / 8 || slots > SIZE_MAX / 4) refuse();
   a = static_cast<Word*>(std::calloc(std::size_t(words), 8));
   auto* s = static_cast<std::uint32_t*>(std::calloc(std::size_t(slots), 4));
   if (!a || !s) refuse();
-  c1 = a + 3 * R * Wd;
+  c1 = a + 2 * R * Wd;
   c2 = c1 + R * Wd;
   S = c2 + R * Wd;
   std::uint32_t** lists[] = {&lo1, &hi1, &lo2, &hi2, &rows1, &rows2, &touched, &merged};
@@ -368,12 +368,11 @@ static_assert(di[3] + di[4] + di[5] == 3 && di[7] + di[0] + di[1] == -3 && !di[2
   }
 }
 
-// The slides to higher bits within a word from seeds g (landed seeds included: they land and go
-// no further) through the open cells not landed on (o), and from the carry in: adding the seeds
-// to o carries through each run, o & ~(o + g) | g being the run from a seed on. carry becomes
-// the carry out, into the next word.
+// The slides to higher bits within a word from seeds g (cells of o) through the cells not closed
+// (o), and from the carry in: adding the seeds to o carries through each run, o & ~(o + g) | g
+// being the run from a seed on. carry becomes the carry out, into the next word.
 [[gnu::always_inline]] inline Word Right(Word o, Word g, Word& carry) {
-  const Word sum = o + (g & o), over = sum < o, total = sum + carry;
+  const Word sum = o + g, over = sum < o, total = sum + carry;
   carry = over | (total < sum);
   return (o & ~total) | g;
 }
@@ -381,8 +380,6 @@ static_assert(di[3] + di[4] + di[5] == 3 && di[7] + di[0] + di[1] == -3 && !di[2
 // The slides to lower bits within a word from seeds g, as Right: a doubling fill. carry becomes
 // 1 when a run reaches bit 0 (it goes on into the word below).
 [[gnu::always_inline]] inline Word Left(Word o, Word g, Word& carry) {
-  const Word landed = g;
-  g &= o;
   // Each step doubles the distance covered: p holds the open runs of the length so far.
   Word p = o;
   g |= p & g >> 1, p &= p >> 1;
@@ -394,15 +391,14 @@ static_assert(di[3] + di[4] + di[5] == 3 && di[7] + di[0] + di[1] == -3 && !di[2
     g |= p & g >> 32;
   }
   carry = g & 1;
-  return g | landed;
+  return g;
 }
 
 // Fill on a narrow board: every word of the span and those a run carries on into, the empty
 // ones skipped. On rows of a word or two the masks' bookkeeping costs more than it saves.
 void FillSpan(std::size_t r) {
   const std::size_t wd = Wd;  // local copies: a store through a board could alias the globals
-  const Word* __restrict f = c1 + r * wd, * __restrict b = a + r * wd;
-  const Word* __restrict e = a + 2 * R * wd + r * wd;
+  const Word* __restrict f = c1 + r * wd, * __restrict b = a + r * wd;  // b: the closed cells
   Word* __restrict out = c2 + r * wd;
   const std::size_t flo = lo1[r], fhi = hi1[r];
   std::size_t lo = wd, hi = 0;  // words reached
@@ -411,7 +407,7 @@ void FillSpan(std::size_t r) {
     const Word seeds = f[w] << 1 | before >> 63;
     before = f[w];
     if (!(seeds | carry)) continue;
-    const Word x = Right(~b[w] & ~e[w], seeds & ~b[w], carry);
+    const Word x = Right(~b[w], seeds & ~b[w], carry);
     out[w] |= x;
     if (x) lo = std::min(lo, w), hi = w + 1;
   }
@@ -421,7 +417,7 @@ void FillSpan(std::size_t r) {
     const Word seeds = f[w] >> 1 | after << 63 | carry << 63;
     after = f[w];
     if (!seeds) continue;
-    const Word x = Left(~b[w] & ~e[w], seeds & ~b[w], carry);
+    const Word x = Left(~b[w], seeds & ~b[w], carry);
     out[w] |= x;
     if (x) lo = std::min(lo, w), hi = std::max(hi, w + 1);
   }
@@ -434,13 +430,12 @@ void FillSpan(std::size_t r) {
 // frontier's words, and the runs' length in words.
 void Fill(std::size_t r) {
   const std::size_t wd = Wd;  // local copies: a store through a board could alias the globals
-  const Word* __restrict f = c1 + r * wd, * __restrict b = a + r * wd;
-  const Word* __restrict e = a + 2 * R * wd + r * wd;
+  const Word* __restrict f = c1 + r * wd, * __restrict b = a + r * wd;  // b: the closed cells
   Word* __restrict out = c2 + r * wd;
   const Mask* __restrict fm = m1 + r * Wm;
   const std::size_t qlo = lo1[r] / 32, qhi = (hi1[r] + 31) / 32;
   const auto in = [&](std::size_t w) { return Word(f[w] != 0); };  // the mask's bit, at hand
-  const auto open = [&](std::size_t w) { return ~b[w] & ~e[w]; };
+  const auto open = [&](std::size_t w) { return ~b[w]; };
   std::size_t lo = lo1[r], hi = std::min<std::size_t>(hi1[r] + 1, wd);  // words reached
   // To higher bits: a frontier word's top cell seeds bit 0 of the next, and a run that fills a
   // word carries on; a chain stops at the next frontier word, which takes its carry over.
@@ -489,8 +484,8 @@ void Fill(std::size_t r) {
 
 // One sweep over the frontier's rows, down (s 1) or up (s -1): S holds the straight and the
 // two diagonal reaches into the row at hand (cells a slide from a frontier cell above it
-// passes); the next row's is this row's reach (less its landed cells, where slides may stop)
-// and frontier, shifted by dj, and-ed with the next row's open cells, and joins the next frontier
+// passes, less the closed ones, where slides stop); the next row's is this row's reach and
+// frontier, shifted by dj, less the next row's closed cells, and joins the next frontier
 // as it is made, while its words are at hand. Rows where no reach goes on
 // are skipped to the next frontier row. The sweep down also runs the fills within each frontier
 // row.
@@ -519,8 +514,8 @@ void Sweep(int s) {
     // The reach into the next row, in place: a word's old value to the left is kept in prev.
     std::size_t nlo = lo ? lo - 1 : 0, nhi = std::min(hi + 1, Wd);
     Word prev = 0;
-    const Word *b = a + next * Wd, *e = a + 2 * R * Wd + r * Wd;
-    Word* out = c2 + next * Wd;  // the next row's reach joins the next frontier at once
+    const Word* b = a + next * Wd;  // the next row's closed cells
+    Word* out = c2 + next * Wd;     // the next row's reach joins the next frontier at once
     std::size_t w = nlo;
 #if defined(__SSE2__) && !defined(RAYHOP_NO_SIMD)
     // Two words a step while the word after both is in the span (the same sums as below).
@@ -533,12 +528,11 @@ void Sweep(int s) {
       };
       __m128i before = _mm_setzero_si128();  // xr of the two words before: its high half counts
       for (; w + 2 < nhi; w += 2) {
-        const __m128i e2 = load(e + w), f2 = load(f + w), b2 = load(b + w);
-        const __m128i xl = _mm_or_si128(_mm_andnot_si128(e2, load(sl + w)), f2);
-        const __m128i xr = _mm_or_si128(_mm_andnot_si128(e2, load(sr + w)), f2);
-        const __m128i xd = _mm_or_si128(_mm_andnot_si128(e2, load(sd + w)), f2);
-        const __m128i right =
-            _mm_or_si128(_mm_andnot_si128(load(e + w + 1), load(sl + w + 1)), load(f + w + 1));
+        const __m128i f2 = load(f + w), b2 = load(b + w);
+        const __m128i xl = _mm_or_si128(load(sl + w), f2);
+        const __m128i xr = _mm_or_si128(load(sr + w), f2);
+        const __m128i xd = _mm_or_si128(load(sd + w), f2);
+        const __m128i right = _mm_or_si128(load(sl + w + 1), load(f + w + 1));
         const __m128i left = _mm_unpacklo_epi64(_mm_unpackhi_epi64(before, before), xr);
         const __m128i nd = _mm_andnot_si128(b2, xd);
         const __m128i nl =
@@ -556,9 +550,9 @@ void Sweep(int s) {
 #endif
     for (; w < nhi; ++w) {
       Word o = ~b[w];
-      Word xr = (sr[w] & ~e[w]) | f[w], xl = (sl[w] & ~e[w]) | f[w];
-      Word right = w + 1 < nhi ? (sl[w + 1] & ~e[w + 1]) | f[w + 1] : 0;
-      sd[w] = ((sd[w] & ~e[w]) | f[w]) & o;
+      Word xr = sr[w] | f[w], xl = sl[w] | f[w];
+      Word right = w + 1 < nhi ? sl[w + 1] | f[w + 1] : 0;
+      sd[w] = (sd[w] | f[w]) & o;
       sl[w] = (xl >> 1 | right << 63) & o;
       sr[w] = (xr << 1 | prev >> 63) & o;
       out[w] |= sl[w] | sd[w] | sr[w];
@@ -574,13 +568,12 @@ void Sweep(int s) {
 
 // A slide along board row r from cell j0, to higher bits (s 1) or lower (s -1), a word at a
 // time: marks the cells before the first block, landed cell or the row's end. Returns the words
-// visited. Cost: the words passed, so that a slide along an open row stays cheap. landed is the
-// landed board, passed in with the sizes: a store to a board may alias the globals.
+// visited. Cost: the words passed, so that a slide along an open row stays cheap. board is the
+// closed board, passed in with the sizes: a store to a board may alias the globals.
 template <int s>
 [[gnu::always_inline]] inline std::size_t Along(std::size_t r, std::size_t j0, const Word* board,
                                                 std::size_t cols, std::size_t wd) {
-  const Word* const stops = a + r * wd;  // the bits past the row's end block
-  const Word* const landed = board + r * wd;
+  const Word* const stops = board + r * wd;  // the bits past the row's end block too
   Word* const out = c2 + r * wd;
   const std::size_t j = j0 + s;
   if (j >= cols) return 0;
@@ -588,7 +581,7 @@ template <int s>
   Word from = s > 0 ? ~Word(0) << j % 64 : ~Word(0) >> (63 - j % 64);  // cells still ahead
   for (std::size_t w = j / 64;; w += s) {
     ++visited;
-    const Word stop = (stops[w] | landed[w]) & from;
+    const Word stop = stops[w] & from;
     Word run = from;  // the cells before the nearest stop
     if constexpr (s > 0)
       run &= stop ? (stop & (Word(0) - stop)) - 1 : run;
@@ -605,20 +598,20 @@ template <int s>
 // One slide from cell j0 of board row r0 in direction d, marking the reach up to a block, the
 // edge or a landed cell: along the board row a word at a time, otherwise bit by bit. False once
 // the level has taken more than a few hundred steps across rows.
-// landed is the landed board, passed in with the sizes: a store to a board may alias the globals.
+// closed is the closed board, passed in with the sizes: a store to a board may alias the globals.
 template <int d>
 [[gnu::always_inline]] inline bool Slide(std::size_t r0, std::size_t j0, std::size_t& steps,
-                                         const Word* landed, std::size_t rows, std::size_t cols,
+                                         const Word* closed, std::size_t rows, std::size_t cols,
                                          std::size_t wd) {
   if constexpr (!di[d]) {
-    steps += Along<dj[d]>(r0, j0, landed, cols, wd);
+    steps += Along<dj[d]>(r0, j0, closed, cols, wd);
     return true;
   } else {
     std::size_t r = r0 + di[d], j = j0 + dj[d];
     for (; r < rows && (!dj[d] || j < cols); r += di[d], j += dj[d]) {
       const std::size_t at = r * wd + j / 64;
       const Word bit = Word(1) << j % 64;
-      if ((a[at] | landed[at]) & bit) break;
+      if (closed[at] & bit) break;
       c2[at] |= bit;
       Span(r, j / 64, j / 64 + 1);
       if (++steps > 256) return false;
@@ -632,8 +625,7 @@ template <int... d>
 [[gnu::always_inline]] inline bool Slides(std::size_t r0, std::size_t j0, std::size_t& steps,
                                           std::integer_sequence<int, d...>) {
   const std::size_t rows = R, cols = C, wd = Wd;
-  const Word* const landed = a + 2 * rows * wd;
-  return (Slide<d>(r0, j0, steps, landed, rows, cols, wd) && ...);
+  return (Slide<d>(r0, j0, steps, a, rows, cols, wd) && ...);
 }
 
 // A level with a handful of frontier cells, a cell at a time: each slides in the eight
@@ -662,8 +654,8 @@ template <bool Hw>
   return int(x * 0x0101010101010101 >> 56);
 }
 
-// Ends a level: the next frontier is the reach less the '#' cells and the cells landed before;
-// it joins the landed board, and its rows' masks name the words that hold it; the rows that keep
+// Ends a level: the next frontier is the reach (never a closed cell) less the '#' cells; it joins
+// the closed board, and its rows' masks name the words that hold it; the rows that keep
 // cells become rows1 in order (the sweep down listed its rows in order, the sweep up its own after
 // them the other way round). True when a cell of the last row is landed on. Cost: the words reached
 // at this level.
@@ -688,15 +680,15 @@ template <bool Hw>
   for (std::size_t t = 0; t < nt; ++t) {
     const std::size_t r = merged[t], lo = lo2[r], hi = hi2[r];
     Word* __restrict next = c2 + r * wd;
-    Word* __restrict landed = a + 2 * R * wd + r * wd;
+    Word* __restrict closed = a + r * wd;
     const Word* __restrict hash = a + R * wd + r * wd;
     Mask* __restrict mask = m2 + r * Wm;
     Word any = 0;
     Mask held = 0;  // the mask word at hand, written out at its last word and the span's end
     for (std::size_t w = lo; w < hi; ++w) {
-      Word x = next[w] & ~(hash[w] | landed[w]);
+      Word x = next[w] & ~hash[w];
       next[w] = x;
-      landed[w] |= x;
+      closed[w] |= x;
       count += Bits<Hw>(x);
       any |= x;
       held |= Mask(x != 0) << w % 32;
