@@ -42,6 +42,15 @@
 #if defined(__SSE2__) && !defined(RAYHOP_NO_SIMD)
 #include <emmintrin.h>
 #endif
+// The sweeps take four words a step where the processor has 32-byte registers (checked at run
+// time). Not on Windows, whose stack gcc does not align for them; test builds may go without.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(_WIN32) && !defined(RAYHOP_NO_SIMD) && \
+    !defined(RAYHOP_NO_AVX2)
+#define RAYHOP_AVX2 1
+#include <immintrin.h>
+#else
+#define RAYHOP_AVX2 0
+#endif
 
 // Test builds choose the layout: 1 always along the rows, 2 always along the columns.
 #ifndef RAYHOP_LAYOUT
@@ -482,6 +491,45 @@ void Fill(std::size_t r) {
   Span(r, lo, hi);
 }
 
+#if RAYHOP_AVX2
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Load4(const Word* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+[[gnu::target("avx2"), gnu::always_inline]] inline void Store4(Word* p, __m256i x) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), x);
+}
+
+// The reach into the next row, four words a step from word w while the word after the four is
+// below nhi, the same sums as in Sweep: returns the first word not done; prev is the xr of the
+// word before w, in and out.
+[[gnu::target("avx2")]] std::size_t Reach4(Word* sl, Word* sd, Word* sr, const Word* f,
+                                           const Word* b, Word* out, std::size_t w, std::size_t nhi,
+                                           Word& prev) {
+  const auto load = Load4;
+  const auto store = Store4;
+  __m256i before = _mm256_set_epi64x(std::int64_t(prev), 0, 0, 0);  // its top word counts
+  for (; w + 4 < nhi; w += 4) {
+    const __m256i f4 = load(f + w), b4 = load(b + w);
+    const __m256i xl = _mm256_or_si256(load(sl + w), f4);
+    const __m256i xr = _mm256_or_si256(load(sr + w), f4);
+    const __m256i xd = _mm256_or_si256(load(sd + w), f4);
+    const __m256i right = _mm256_or_si256(load(sl + w + 1), load(f + w + 1));
+    // xr of the words w - 1 .. w + 2: the top word of before, then the low three of xr.
+    const __m256i left = _mm256_alignr_epi8(xr, _mm256_permute2x128_si256(before, xr, 0x21), 8);
+    const __m256i nd = _mm256_andnot_si256(b4, xd);
+    const __m256i nl = _mm256_andnot_si256(
+        b4, _mm256_or_si256(_mm256_srli_epi64(xl, 1), _mm256_slli_epi64(right, 63)));
+    const __m256i nr = _mm256_andnot_si256(
+        b4, _mm256_or_si256(_mm256_slli_epi64(xr, 1), _mm256_srli_epi64(left, 63)));
+    store(sd + w, nd), store(sl + w, nl), store(sr + w, nr);
+    store(out + w, _mm256_or_si256(load(out + w), _mm256_or_si256(nd, _mm256_or_si256(nl, nr))));
+    before = xr;
+  }
+  prev = Word(_mm256_extract_epi64(before, 3));
+  return w;
+}
+#endif
+
 // One sweep over the frontier's rows, down (s 1) or up (s -1): S holds the straight and the
 // two diagonal reaches into the row at hand (cells a slide from a frontier cell above it
 // passes, less the closed ones, where slides stop); the next row's is this row's reach and
@@ -492,6 +540,9 @@ void Fill(std::size_t r) {
 void Sweep(int s) {
   std::size_t k = s > 0 ? 0 : nrows1 - 1, slo = 0, shi = 0;  // S's words that may hold bits
   Word *sl = S, *sd = S + Wd, *sr = S + 2 * Wd;              // dj -1, 0, 1
+#if RAYHOP_AVX2
+  const bool wide = __builtin_cpu_supports("avx2");
+#endif
   std::size_t r = rows1[k];
   for (;;) {
     Span(r, slo, shi);  // S's span has bits at both ends; the step before added S into the row
@@ -517,9 +568,15 @@ void Sweep(int s) {
     const Word* b = a + next * Wd;  // the next row's closed cells
     Word* out = c2 + next * Wd;     // the next row's reach joins the next frontier at once
     std::size_t w = nlo;
+#if RAYHOP_AVX2
+    const bool four = wide && w + 4 < nhi;  // the last words then go a word at a time
+    if (four) w = Reach4(sl, sd, sr, f, b, out, w, nhi, prev);
+#else
+    [[maybe_unused]] const bool four = false;
+#endif
 #if defined(__SSE2__) && !defined(RAYHOP_NO_SIMD)
     // Two words a step while the word after both is in the span (the same sums as below).
-    if (w + 2 < nhi) {
+    if (!four && w + 2 < nhi) {
       const auto load = [](const Word* p) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
       };
