@@ -764,10 +764,15 @@ template <bool Hw>
     if (r == lastRow || (T && last == wd && (next[wd - 1] & top))) return true;
   }
   L = count;
-  for (std::size_t k = 0; k < nrows1; ++k) {  // the current frontier is done with
-    std::size_t r = rows1[k];
-    for (std::size_t w = lo1[r]; w < hi1[r]; ++w) c1[r * Wd + w] = 0;  // mostly a word or two
-    hi1[r] = 0;
+  // The current frontier is done with: through local copies, which its stores cannot change
+  // (on a crowded map its spans cost as much as the landing).
+  Word* const done = c1;
+  std::uint32_t *const los = lo1, *const his = hi1;
+  const std::uint32_t* const rows = rows1;
+  for (std::size_t k = 0, nr = nrows1; k < nr; ++k) {
+    const std::size_t r = rows[k];
+    std::fill(done + r * wd + los[r], done + r * wd + his[r], Word(0));
+    his[r] = 0;
   }
   std::swap(c1, c2), std::swap(m1, m2), std::swap(lo1, lo2), std::swap(hi1, hi2);
   std::swap(rows1, rows2);
