@@ -267,6 +267,9 @@ MAP_KINDS = {
     "wall gaps": map_gaps,
     "open": lambda n, rng: ["0" * n for _ in range(n)],
     # Hard kinds; those with a shape of their own run once, whatever the sizes.
+    # Near the density where the open cells stop joining up: the most levels, each a wide band
+    # of rows that hold a few frontier cells a word (the densest map that still crosses).
+    "blocks 0.55": lambda n, rng: map_random(n, rng, 0.55),
     "zigzag": map_zigzag,
     "wide": map_wide,
     "diagonals": map_diagonals,
