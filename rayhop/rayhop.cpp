@@ -711,6 +711,45 @@ template <bool Hw>
   return int(x * 0x0101010101010101 >> 56);
 }
 
+#if RAYHOP_AVX2
+// Land's words of a row four at a time, from word w while four are left below hi: the same
+// sums, with a table of the cells in each half byte for the counts. Returns the first word not
+// done; count, any and held (the bits of mask word w / 32 so far) as Land keeps them.
+[[gnu::target("avx2")]] std::size_t Land4(Word* __restrict next, Word* __restrict closed,
+                                          const Word* __restrict hash, Mask* __restrict mask,
+                                          std::size_t w, std::size_t hi, bool masked,
+                                          std::int64_t& count, Word& any, Mask& held) {
+  const __m256i nibble = _mm256_set1_epi8(0x0f), zero = _mm256_setzero_si256();
+  const __m256i cells = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 0, 1, 1, 2,
+                                         1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4);
+  __m256i sums = zero, seen = zero;
+  std::size_t q = w / 32;  // the mask word at hand; pending holds its bits and the next one's
+  Word pending = held;
+  for (; w + 4 <= hi; w += 4) {
+    const __m256i x = _mm256_andnot_si256(Load4(hash + w), Load4(next + w));
+    Store4(next + w, x);
+    Store4(closed + w, _mm256_or_si256(Load4(closed + w), x));
+    const __m256i halves = _mm256_add_epi8(
+        _mm256_shuffle_epi8(cells, _mm256_and_si256(x, nibble)),
+        _mm256_shuffle_epi8(cells, _mm256_and_si256(_mm256_srli_epi16(x, 4), nibble)));
+    sums = _mm256_add_epi64(sums, _mm256_sad_epu8(halves, zero));
+    seen = _mm256_or_si256(seen, x);
+    const unsigned empty =
+        unsigned(_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(x, zero))));
+    pending |= Word(~empty & 15) << (w - 32 * q);
+    if (w + 4 >= 32 * (q + 1)) {
+      if (masked) mask[q] = Mask(pending);
+      pending >>= 32, ++q;
+    }
+  }
+  held = Mask(pending);
+  count += _mm256_extract_epi64(sums, 0) + _mm256_extract_epi64(sums, 1) +
+           _mm256_extract_epi64(sums, 2) + _mm256_extract_epi64(sums, 3);
+  any |= Word(!_mm256_testz_si256(seen, seen));
+  return w;
+}
+#endif
+
 // Ends a level: the next frontier is the reach (never a closed cell) less the '#' cells; it joins
 // the closed board, and its rows' masks name the words that hold it; the rows that keep
 // cells become rows1 in order (the sweep down listed its rows in order, the sweep up its own after
@@ -731,6 +770,9 @@ template <bool Hw>
   // Local copies: a store through a board could alias the globals.
   const std::size_t wd = Wd, nt = ntouched, lastRow = T ? R : R - 1;
   const bool masked = Masked;
+#if RAYHOP_AVX2
+  const bool wide = __builtin_cpu_supports("avx2");
+#endif
   const Word top = T ? Word(1) << (C - 1) % 64 : ~Word(0);
   std::size_t kept = 0;
   std::int64_t count = 0;
@@ -742,7 +784,11 @@ template <bool Hw>
     Mask* __restrict mask = m2 + r * Wm;
     Word any = 0;
     Mask held = 0;  // the mask word at hand, written out at its last word and the span's end
-    for (std::size_t w = lo; w < hi; ++w) {
+    std::size_t w = lo;
+#if RAYHOP_AVX2
+    if (wide && w + 4 <= hi) w = Land4(next, closed, hash, mask, w, hi, masked, count, any, held);
+#endif
+    for (; w < hi; ++w) {
       Word x = next[w] & ~hash[w];
       next[w] = x;
       closed[w] |= x;
