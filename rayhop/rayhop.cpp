@@ -528,6 +528,116 @@ void Fill(std::size_t r) {
   prev = Word(_mm256_extract_epi64(before, 3));
   return w;
 }
+
+// The four lanes' carries along a block, from the carry c into it: a lane carries on when its
+// own run reaches the lane's end (generate g) or it is all open and a carry comes in (p). Lane k
+// is bit k, the carry going to higher bits; the sum carries just so. c becomes the carry out.
+[[gnu::always_inline]] inline unsigned Carries(unsigned g, unsigned p, unsigned& c) {
+  const unsigned sum = (g | p) + g + c;
+  c = sum >> 4 & 1;
+  return ((g | p) ^ g ^ sum) & 15;
+}
+
+// The lanes named by the low four bits of x, all ones.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Lanes(unsigned x) {
+  const __m256i bits = _mm256_setr_epi64x(1, 2, 4, 8);
+  return _mm256_cmpeq_epi64(_mm256_and_si256(_mm256_set1_epi64x(x), bits), bits);
+}
+
+// Fill on a crowded row, four words a step over the span and a word beside it each side: each
+// word fills from its own seeds alone (Right's sum, Left's doubling fill), and then the runs
+// that a carry from the word beside starts are added, their lanes found for four words at once
+// by Carries (rare on a crowded map). Runs carry on past the span a word at a time. Cost: the
+// span's words; so it is taken (true) only when one word in four of the span or more holds
+// frontier cells, which the masks count, and Fill does the row otherwise.
+[[gnu::target("avx2,popcnt")]] bool Fill4(std::size_t r) {
+  const std::size_t wd = Wd;  // local copies: a store through a board could alias the globals
+  const Word* __restrict f = c1 + r * wd, * __restrict b = a + r * wd;  // b: the closed cells
+  Word* __restrict out = c2 + r * wd;
+  std::size_t held = 0;
+  for (std::size_t q = lo1[r] / 32; q < (hi1[r] + 31) / 32; ++q)
+    held += std::popcount(m1[r * Wm + q]);
+  if (held * 4 < hi1[r] - lo1[r]) return false;
+  const std::size_t s = lo1[r] ? lo1[r] - 1 : 0, e = std::min<std::size_t>(hi1[r] + 1, wd);
+  const std::size_t top = s + (e - s) / 4 * 4;  // blocks of four from s; words top .. e - 1 alone
+  const __m256i ones = _mm256_set1_epi64x(-1);
+  const auto open = [&](std::size_t w) { return ~b[w]; };
+  std::size_t lo = s, hi = e;  // words reached
+  // To higher bits: the carry from bit 63 starts the run at bit 0 of the next word.
+  unsigned c = 0;
+  __m256i before = _mm256_setzero_si256();  // the frontier's four words before: the top counts
+  for (std::size_t w = s; w < top; w += 4) {
+    const __m256i o = _mm256_xor_si256(Load4(b + w), ones), f4 = Load4(f + w);
+    const __m256i below = _mm256_alignr_epi8(f4, _mm256_permute2x128_si256(before, f4, 0x21), 8);
+    const __m256i g = _mm256_and_si256(
+        o, _mm256_or_si256(_mm256_slli_epi64(f4, 1), _mm256_srli_epi64(below, 63)));
+    const __m256i x = _mm256_or_si256(_mm256_andnot_si256(_mm256_add_epi64(o, g), o), g);
+    const __m256i run = _mm256_andnot_si256(_mm256_sub_epi64(o, ones), o);  // from bit 0 on
+    const unsigned full =
+        unsigned(_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(o, ones))));
+    const unsigned in = Carries(unsigned(_mm256_movemask_pd(_mm256_castsi256_pd(x))), full, c);
+    Store4(out + w,
+           _mm256_or_si256(Load4(out + w), _mm256_or_si256(x, _mm256_and_si256(run, Lanes(in)))));
+    before = f4;
+  }
+  Word carry = c;
+  for (std::size_t w = top; w < e; ++w) {
+    const Word seeds = (f[w] << 1 | (w ? f[w - 1] >> 63 : 0)) & open(w);
+    out[w] |= Right(open(w), seeds, carry);
+  }
+  for (; carry && hi < wd; ++hi) out[hi] |= Right(open(hi), 0, carry);
+  // To lower bits, the mirror image, from the top word down.
+  carry = 0;
+  for (std::size_t w = e; w-- > top;) {
+    const Word above = w + 1 < wd ? f[w + 1] << 63 : 0;
+    out[w] |= Left(open(w), (f[w] >> 1 | above | carry << 63) & open(w), carry);
+  }
+  // Lanes run from high to low here: the table turns a lane mask round for Carries.
+  static constexpr unsigned char turn[16] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
+  c = unsigned(carry);
+  __m256i after = _mm256_set_epi64x(0, 0, 0, top < wd ? std::int64_t(f[top]) : 0);  // lane 0 counts
+  for (std::size_t w = top; w > s;) {
+    w -= 4;
+    const __m256i o = _mm256_xor_si256(Load4(b + w), ones), f4 = Load4(f + w);
+    const __m256i above = _mm256_alignr_epi8(_mm256_permute2x128_si256(f4, after, 0x21), f4, 8);
+    __m256i g = _mm256_and_si256(
+        o, _mm256_or_si256(_mm256_srli_epi64(f4, 1), _mm256_slli_epi64(above, 63)));
+    // The doubling fill of Left, and the run from bit 63 down (above the highest closed cell).
+    __m256i p = o, h = _mm256_xor_si256(o, ones);
+    g = _mm256_or_si256(g, _mm256_and_si256(p, _mm256_srli_epi64(g, 1)));
+    p = _mm256_and_si256(p, _mm256_srli_epi64(p, 1));
+    h = _mm256_or_si256(h, _mm256_srli_epi64(h, 1));
+    g = _mm256_or_si256(g, _mm256_and_si256(p, _mm256_srli_epi64(g, 2)));
+    p = _mm256_and_si256(p, _mm256_srli_epi64(p, 2));
+    h = _mm256_or_si256(h, _mm256_srli_epi64(h, 2));
+    g = _mm256_or_si256(g, _mm256_and_si256(p, _mm256_srli_epi64(g, 4)));
+    p = _mm256_and_si256(p, _mm256_srli_epi64(p, 4));
+    h = _mm256_or_si256(h, _mm256_srli_epi64(h, 4));
+    g = _mm256_or_si256(g, _mm256_and_si256(p, _mm256_srli_epi64(g, 8)));
+    p = _mm256_and_si256(p, _mm256_srli_epi64(p, 8));
+    h = _mm256_or_si256(h, _mm256_srli_epi64(h, 8));
+    g = _mm256_or_si256(g, _mm256_and_si256(p, _mm256_srli_epi64(g, 16)));
+    p = _mm256_and_si256(p, _mm256_srli_epi64(p, 16));
+    h = _mm256_or_si256(h, _mm256_srli_epi64(h, 16));
+    g = _mm256_or_si256(g, _mm256_and_si256(p, _mm256_srli_epi64(g, 32)));
+    h = _mm256_or_si256(h, _mm256_srli_epi64(h, 32));
+    const unsigned full =
+        unsigned(_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(o, ones))));
+    const unsigned ends =
+        unsigned(_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_slli_epi64(g, 63))));
+    const unsigned in = turn[Carries(turn[ends], turn[full], c)];
+    Store4(out + w,
+           _mm256_or_si256(Load4(out + w), _mm256_or_si256(g, _mm256_andnot_si256(h, Lanes(in)))));
+    after = f4;
+  }
+  carry = c;
+  for (; carry && lo > 0; --lo)
+    out[lo - 1] |= Left(open(lo - 1), (carry << 63) & open(lo - 1), carry);
+  Span(r, lo, hi);
+  return true;
+}
+#else
+bool Fill4(std::size_t) { return false; }
 #endif
 
 // One sweep over the frontier's rows, down (s 1) or up (s -1): S holds the straight and the
@@ -541,7 +651,9 @@ void Sweep(int s) {
   std::size_t k = s > 0 ? 0 : nrows1 - 1, slo = 0, shi = 0;  // S's words that may hold bits
   Word *sl = S, *sd = S + Wd, *sr = S + 2 * Wd;              // dj -1, 0, 1
 #if RAYHOP_AVX2
-  const bool wide = __builtin_cpu_supports("avx2");
+  const bool wide = __builtin_cpu_supports("avx2"), crowded = wide && Masked;  // crowded: Fill4
+#else
+  const bool crowded = false;
 #endif
   std::size_t r = rows1[k];
   for (;;) {
@@ -549,7 +661,7 @@ void Sweep(int s) {
     std::size_t lo = slo, hi = shi;
     const Word* f = c1 + r * Wd;
     if (k < nrows1 && rows1[k] == r) {
-      if (s > 0) Masked ? Fill(r) : FillSpan(r);
+      if (s > 0 && !(crowded && Fill4(r))) Masked ? Fill(r) : FillSpan(r);
       lo = shi ? std::min<std::size_t>(slo, lo1[r]) : lo1[r];
       hi = std::max<std::size_t>(shi, hi1[r]);
       k += s;  // past either end: the index wraps to beyond nrows1

@@ -142,15 +142,15 @@ def rayhop_input(rng):
             m, n = n, m
     elif shape < 0.23:  # both sides across word boundaries
         m, n = rng.choice(EDGES), rng.choice(EDGES)
-    elif shape < 0.31:  # crowded long rows: winding paths that cross words on the diagonals
+    elif shape < 0.36:  # crowded long rows: winding paths that cross words on the diagonals
         m, n = rng.randint(8, 40), rng.choice(LONG)
         if rng.random() < 0.2:  # and rows of several mask words, in either layout
             m, n = rng.randint(8, 16), rng.choice(WIDEST)
         if rng.random() < 0.3:
             m, n = n, m
     density = rng.choice([0, 0.1, 0.3, 0.5, 0.7, 0.9])
-    if shape >= 0.2 and shape < 0.31:
-        density = rng.choice([0.3, 0.5, 0.7])  # short slides keep the model fast
+    if shape >= 0.2 and shape < 0.36:
+        density = rng.choice([0.2, 0.3, 0.5, 0.6, 0.6, 0.7])  # short slides keep the model fast
     hashes = rng.choice([0, 0, 0.05, 0.2])
     edge_hashes = rng.random() < 0.1  # '#' crowding the first and last rows
     open_chars = rng.choice(["0", "0", ".", "0.x"])
