@@ -3,22 +3,24 @@
 // README.md). A slide runs in one of eight directions over open cells, any of which it may land
 // on; '1' blocks. The answer is the level, one less than the number of slides, at which a cell
 // of the last row is first landed on, or "NO SOLUTION".
-// State: `a` is now the map's bitboards, a bit a cell: the closed cells (the '1' cells and those
-// landed on so far, where every slide stops) and the input's '#' cells; c1 and c2 are the frontier
-// boards (this level's cells and the next level's). A tall map much narrower than a word (under 48
-// columns) is laid out along its rows' other side: the eight directions map onto themselves, and
-// the first and last rows become the first and last bit of every board row. Search: a level at a
-// time, 64 cells a word. The cells landed on at a level are the cells that a slide from the
-// frontier passes, less those reached before: a sweep down carries the straight and diagonal reach
-// from row to row, a sweep up does the same the other way, and within a row a carry fills the runs
-// of open cells. A slide may stop at a landed cell: that cell slides the same way itself, at this
-// level or an earlier one. Work follows the frontier: only rows, and the span of words in a row,
-// that hold reach are visited; the fills within a row visit only the frontier's words, which a mask
-// of a bit a word names (rows of one or two words go without); and a frontier of a few cells is
-// slid a cell at a time instead. Memory: every board is reserved by Read, before "asteroid.out" is
-// opened; the search allocates nothing. The input is read in blocks of a fixed size, up to the last
-// word needed. Bad input: one diagnostic on standard error, exit status 1, "asteroid.out"
-// untouched.
+// State: `a` is now the map's bitboards, a bit a cell: the closed cells (the '1' cells and the
+// cells landed on so far: every slide stops at them) and the input's '#' cells; c1 and c2 are the
+// frontier boards (this level's cells and the next level's). A tall map much narrower than a word
+// (under 48 columns) is laid out along its rows' other side: the eight directions map onto
+// themselves, and the first and last rows become the first and last bit of every board row.
+// Search: a level at a time, 64 cells a word. The cells landed on at a level are the cells that
+// a slide from the frontier passes, less those reached before: a sweep down carries the
+// straight and diagonal reach from row to row, a sweep up does the same the other way, and
+// within a row a carry fills the runs of open cells. A slide may stop at a landed cell: that
+// cell slides the same way itself, at this level or an earlier one. Work follows the frontier:
+// only rows, and the span of words in a row, that hold reach are visited; the fills within a
+// row visit only the frontier's words, which a mask of a bit a word names (rows of one or two
+// words go without); and a frontier of a few cells is slid a cell at a time instead. Where the
+// processor has 32-byte registers, the sweeps and the landing take four words a step, and so
+// does the fill of a crowded row, over its whole span.
+// Memory: every board is reserved by Read, before "asteroid.out" is opened; the search
+// allocates nothing. The input is read in blocks of a fixed size, up to the last word needed.
+// Bad input: one diagnostic on standard error, exit status 1, "asteroid.out" untouched.
 
 #include <fcntl.h>
 
@@ -42,8 +44,9 @@
 #if defined(__SSE2__) && !defined(RAYHOP_NO_SIMD)
 #include <emmintrin.h>
 #endif
-// The sweeps take four words a step where the processor has 32-byte registers (checked at run
-// time). Not on Windows, whose stack gcc does not align for them; test builds may go without.
+// The sweeps, the fills of crowded rows and the landing take four words a step where the
+// processor has 32-byte registers (checked at run time). Not on Windows, whose stack gcc does not
+// align for them; test builds may go without.
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(_WIN32) && !defined(RAYHOP_NO_SIMD) && \
     !defined(RAYHOP_NO_AVX2)
 #define RAYHOP_AVX2 1
