@@ -267,6 +267,11 @@ MAP_KINDS = {
     "wall gaps": map_gaps,
     "open": lambda n, rng: ["0" * n for _ in range(n)],
     # Hard kinds; those with a shape of their own run once, whatever the sizes.
+    # Near the density where the open cells stop joining up (a 5000 x 5000 map still crosses at
+    # 0.59, not at 0.6): thousands of levels, each a band of hundreds of rows that hold a few
+    # frontier cells each, against the rows' bookkeeping and the fills.
+    "blocks 0.55": lambda n, rng: map_random(n, rng, 0.55),
+    "blocks 0.58": lambda n, rng: map_random(n, rng, 0.58),
     "zigzag": map_zigzag,
     "wide": map_wide,
     "diagonals": map_diagonals,

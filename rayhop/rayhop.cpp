@@ -3,11 +3,11 @@
 // README.md). A slide runs in one of eight directions over open cells, any of which it may land
 // on; '1' blocks. The answer is the level, one less than the number of slides, at which a cell
 // of the last row is first landed on, or "NO SOLUTION".
-// State: `a` is now the map's bitboards, a bit a cell: the '1' cells, the input's '#' cells and
-// the cells landed on so far; c1 and c2 are the frontier boards (this level's cells and the next
-// level's). A tall map much narrower than a word (under 48 columns) is laid out along its rows'
-// other side: the eight directions map onto themselves, and the first and last rows become the
-// first and last bit of every board row.
+// State: `a` is now the map's bitboards, a bit a cell: the closed cells (the '1' cells and the
+// cells landed on so far: every slide stops at them) and the input's '#' cells; c1 and c2 are the
+// frontier boards (this level's cells and the next level's). A tall map much narrower than a word
+// (under 48 columns) is laid out along its rows' other side: the eight directions map onto
+// themselves, and the first and last rows become the first and last bit of every board row.
 // Search: a level at a time, 64 cells a word. The cells landed on at a level are the cells that
 // a slide from the frontier passes, less those reached before: a sweep down carries the
 // straight and diagonal reach from row to row, a sweep up does the same the other way, and
@@ -15,7 +15,9 @@
 // cell slides the same way itself, at this level or an earlier one. Work follows the frontier:
 // only rows, and the span of words in a row, that hold reach are visited; the fills within a
 // row visit only the frontier's words, which a mask of a bit a word names (rows of one or two
-// words go without); and a frontier of a few cells is slid a cell at a time instead.
+// words go without); and a frontier of a few cells is slid a cell at a time instead. Where the
+// processor has 32-byte registers, the sweeps and the landing take four words a step, and so
+// does the fill of a crowded row, over its whole span.
 // Memory: every board is reserved by Read, before "asteroid.out" is opened; the search
 // allocates nothing. The input is read in blocks of a fixed size, up to the last word needed.
 // Bad input: one diagnostic on standard error, exit status 1, "asteroid.out" untouched.
@@ -42,6 +44,16 @@
 #if defined(__SSE2__) && !defined(RAYHOP_NO_SIMD)
 #include <emmintrin.h>
 #endif
+// The sweeps, the fills of crowded rows and the landing take four words a step where the
+// processor has 32-byte registers (checked at run time). Not on Windows, whose stack gcc does not
+// align for them; test builds may go without.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(_WIN32) && !defined(RAYHOP_NO_SIMD) && \
+    !defined(RAYHOP_NO_AVX2)
+#define RAYHOP_AVX2 1
+#include <immintrin.h>
+#else
+#define RAYHOP_AVX2 0
+#endif
 
 // Test builds choose the layout: 1 always along the rows, 2 always along the columns.
 #ifndef RAYHOP_LAYOUT
@@ -66,7 +78,7 @@
 
 using Word = std::uint64_t;
 int m, n;        // rows, columns, as the input has them
-Word* a;         // the '1', '#' and landed boards in turn: R rows of Wd words each
+Word* a;         // the closed ('1' or landed) and '#' boards in turn: R rows of Wd words each
 Word* c1;        // the current frontier board
 Word* c2;        // the next frontier board, built up during a level
 std::int64_t K;  // cells in the current frontier
@@ -221,8 +233,8 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   tline = hline, tcol = hcol;
   auto refuse = [] { Fail(true, Say("%d x %d cells do not fit in memory", m, n)); };
   if ((std::uint64_t(m) + 2) * (std::uint64_t(n) + 1) + 1 >= UINT_MAX) refuse();
-  // A board row costs 80 bytes at least (five words and its bookkeeping): under 48 columns that
-  // would pass 1.7 bytes a cell. A wider map keeps its rows even under 64 columns, as a tall one
+  // A board row costs 72 bytes at least (four words and its bookkeeping): under 48 columns that
+  // would pass 1.5 bytes a cell. A wider map keeps its rows even under 64 columns, as a tall one
   // then has fewer board rows to visit a level (half the time at 63 columns, density 0.3).
   T = RAYHOP_LAYOUT == 2 || (RAYHOP_LAYOUT == 0 && n < 48 && m > n);
   R = T ? n : m;
@@ -232,13 +244,13 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   // Sizes in 64 bits: on a 32-bit system they may not fit a size_t.
   Wm = (Wd + 31) / 32;
   Masked = Wd > std::size_t(RAYHOP_NARROW);
-  std::uint64_t words = 5 * std::uint64_t(R) * Wd + 3 * Wd;
+  std::uint64_t words = 4 * std::uint64_t(R) * Wd + 3 * Wd;
   std::uint64_t slots = 8 * std::uint64_t(R) + 2 * std::uint64_t(R) * Wm;
   if (words > SIZE_MAX / 8 || slots > SIZE_MAX / 4) refuse();
   a = static_cast<Word*>(std::calloc(std::size_t(words), 8));
   auto* s = static_cast<std::uint32_t*>(std::calloc(std::size_t(slots), 4));
   if (!a || !s) refuse();
-  c1 = a + 3 * R * Wd;
+  c1 = a + 2 * R * Wd;
   c2 = c1 + R * Wd;
   S = c2 + R * Wd;
   std::uint32_t** lists[] = {&lo1, &hi1, &lo2, &hi2, &rows1, &rows2, &touched, &merged};
@@ -368,12 +380,11 @@ static_assert(di[3] + di[4] + di[5] == 3 && di[7] + di[0] + di[1] == -3 && !di[2
   }
 }
 
-// The slides to higher bits within a word from seeds g (landed seeds included: they land and go
-// no further) through the open cells not landed on (o), and from the carry in: adding the seeds
-// to o carries through each run, o & ~(o + g) | g being the run from a seed on. carry becomes
-// the carry out, into the next word.
+// The slides to higher bits within a word from seeds g (cells of o) through the cells not closed
+// (o), and from the carry in: adding the seeds to o carries through each run, o & ~(o + g) | g
+// being the run from a seed on. carry becomes the carry out, into the next word.
 [[gnu::always_inline]] inline Word Right(Word o, Word g, Word& carry) {
-  const Word sum = o + (g & o), over = sum < o, total = sum + carry;
+  const Word sum = o + g, over = sum < o, total = sum + carry;
   carry = over | (total < sum);
   return (o & ~total) | g;
 }
@@ -381,8 +392,6 @@ static_assert(di[3] + di[4] + di[5] == 3 && di[7] + di[0] + di[1] == -3 && !di[2
 // The slides to lower bits within a word from seeds g, as Right: a doubling fill. carry becomes
 // 1 when a run reaches bit 0 (it goes on into the word below).
 [[gnu::always_inline]] inline Word Left(Word o, Word g, Word& carry) {
-  const Word landed = g;
-  g &= o;
   // Each step doubles the distance covered: p holds the open runs of the length so far.
   Word p = o;
   g |= p & g >> 1, p &= p >> 1;
@@ -394,15 +403,14 @@ static_assert(di[3] + di[4] + di[5] == 3 && di[7] + di[0] + di[1] == -3 && !di[2
     g |= p & g >> 32;
   }
   carry = g & 1;
-  return g | landed;
+  return g;
 }
 
 // Fill on a narrow board: every word of the span and those a run carries on into, the empty
 // ones skipped. On rows of a word or two the masks' bookkeeping costs more than it saves.
 void FillSpan(std::size_t r) {
   const std::size_t wd = Wd;  // local copies: a store through a board could alias the globals
-  const Word* __restrict f = c1 + r * wd, * __restrict b = a + r * wd;
-  const Word* __restrict e = a + 2 * R * wd + r * wd;
+  const Word* __restrict f = c1 + r * wd, * __restrict b = a + r * wd;  // b: the closed cells
   Word* __restrict out = c2 + r * wd;
   const std::size_t flo = lo1[r], fhi = hi1[r];
   std::size_t lo = wd, hi = 0;  // words reached
@@ -411,7 +419,7 @@ void FillSpan(std::size_t r) {
     const Word seeds = f[w] << 1 | before >> 63;
     before = f[w];
     if (!(seeds | carry)) continue;
-    const Word x = Right(~b[w] & ~e[w], seeds & ~b[w], carry);
+    const Word x = Right(~b[w], seeds & ~b[w], carry);
     out[w] |= x;
     if (x) lo = std::min(lo, w), hi = w + 1;
   }
@@ -421,7 +429,7 @@ void FillSpan(std::size_t r) {
     const Word seeds = f[w] >> 1 | after << 63 | carry << 63;
     after = f[w];
     if (!seeds) continue;
-    const Word x = Left(~b[w] & ~e[w], seeds & ~b[w], carry);
+    const Word x = Left(~b[w], seeds & ~b[w], carry);
     out[w] |= x;
     if (x) lo = std::min(lo, w), hi = std::max(hi, w + 1);
   }
@@ -434,13 +442,12 @@ void FillSpan(std::size_t r) {
 // frontier's words, and the runs' length in words.
 void Fill(std::size_t r) {
   const std::size_t wd = Wd;  // local copies: a store through a board could alias the globals
-  const Word* __restrict f = c1 + r * wd, * __restrict b = a + r * wd;
-  const Word* __restrict e = a + 2 * R * wd + r * wd;
+  const Word* __restrict f = c1 + r * wd, * __restrict b = a + r * wd;  // b: the closed cells
   Word* __restrict out = c2 + r * wd;
   const Mask* __restrict fm = m1 + r * Wm;
   const std::size_t qlo = lo1[r] / 32, qhi = (hi1[r] + 31) / 32;
   const auto in = [&](std::size_t w) { return Word(f[w] != 0); };  // the mask's bit, at hand
-  const auto open = [&](std::size_t w) { return ~b[w] & ~e[w]; };
+  const auto open = [&](std::size_t w) { return ~b[w]; };
   std::size_t lo = lo1[r], hi = std::min<std::size_t>(hi1[r] + 1, wd);  // words reached
   // To higher bits: a frontier word's top cell seeds bit 0 of the next, and a run that fills a
   // word carries on; a chain stops at the next frontier word, which takes its carry over.
@@ -487,23 +494,177 @@ void Fill(std::size_t r) {
   Span(r, lo, hi);
 }
 
+#if RAYHOP_AVX2
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Load4(const Word* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+[[gnu::target("avx2"), gnu::always_inline]] inline void Store4(Word* p, __m256i x) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), x);
+}
+
+// The reach into the next row, four words a step from word w while the word after the four is
+// below nhi, the same sums as in Sweep: returns the first word not done; prev is the xr of the
+// word before w, in and out.
+[[gnu::target("avx2")]] std::size_t Reach4(Word* sl, Word* sd, Word* sr, const Word* f,
+                                           const Word* b, Word* out, std::size_t w, std::size_t nhi,
+                                           Word& prev) {
+  const auto load = Load4;
+  const auto store = Store4;
+  __m256i before = _mm256_set_epi64x(std::int64_t(prev), 0, 0, 0);  // its top word counts
+  for (; w + 4 < nhi; w += 4) {
+    const __m256i f4 = load(f + w), b4 = load(b + w);
+    const __m256i xl = _mm256_or_si256(load(sl + w), f4);
+    const __m256i xr = _mm256_or_si256(load(sr + w), f4);
+    const __m256i xd = _mm256_or_si256(load(sd + w), f4);
+    const __m256i right = _mm256_or_si256(load(sl + w + 1), load(f + w + 1));
+    // xr of the words w - 1 .. w + 2: the top word of before, then the low three of xr.
+    const __m256i left = _mm256_alignr_epi8(xr, _mm256_permute2x128_si256(before, xr, 0x21), 8);
+    const __m256i nd = _mm256_andnot_si256(b4, xd);
+    const __m256i nl = _mm256_andnot_si256(
+        b4, _mm256_or_si256(_mm256_srli_epi64(xl, 1), _mm256_slli_epi64(right, 63)));
+    const __m256i nr = _mm256_andnot_si256(
+        b4, _mm256_or_si256(_mm256_slli_epi64(xr, 1), _mm256_srli_epi64(left, 63)));
+    store(sd + w, nd), store(sl + w, nl), store(sr + w, nr);
+    store(out + w, _mm256_or_si256(load(out + w), _mm256_or_si256(nd, _mm256_or_si256(nl, nr))));
+    before = xr;
+  }
+  prev = Word(_mm256_extract_epi64(before, 3));
+  return w;
+}
+
+// The four lanes' carries along a block, from the carry c into it: a lane carries on when its
+// own run reaches the lane's end (generate g) or it is all open and a carry comes in (p). Lane k
+// is bit k, the carry going to higher bits; the sum carries just so. c becomes the carry out.
+[[gnu::always_inline]] inline unsigned Carries(unsigned g, unsigned p, unsigned& c) {
+  const unsigned sum = (g | p) + g + c;
+  c = sum >> 4 & 1;
+  return ((g | p) ^ g ^ sum) & 15;
+}
+
+// The lanes named by the low four bits of x, all ones.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Lanes(unsigned x) {
+  const __m256i bits = _mm256_setr_epi64x(1, 2, 4, 8);
+  return _mm256_cmpeq_epi64(_mm256_and_si256(_mm256_set1_epi64x(x), bits), bits);
+}
+
+// Fill on a crowded row, four words a step over the span and a word beside it each side: each
+// word fills from its own seeds alone (Right's sum, Left's doubling fill), and then the runs
+// that a carry from the word beside starts are added, their lanes found for four words at once
+// by Carries (rare on a crowded map). Runs carry on past the span a word at a time. Cost: the
+// span's words; so it is taken (true) only when one word in four of the span or more holds
+// frontier cells, which the masks count, and Fill does the row otherwise.
+[[gnu::target("avx2,popcnt")]] bool Fill4(std::size_t r) {
+  const std::size_t wd = Wd;  // local copies: a store through a board could alias the globals
+  const Word* __restrict f = c1 + r * wd, * __restrict b = a + r * wd;  // b: the closed cells
+  Word* __restrict out = c2 + r * wd;
+  std::size_t held = 0;
+  for (std::size_t q = lo1[r] / 32; q < (hi1[r] + 31) / 32; ++q)
+    held += std::popcount(m1[r * Wm + q]);
+  if (held * 4 < hi1[r] - lo1[r]) return false;
+  const std::size_t s = lo1[r] ? lo1[r] - 1 : 0, e = std::min<std::size_t>(hi1[r] + 1, wd);
+  const std::size_t top = s + (e - s) / 4 * 4;  // blocks of four from s; words top .. e - 1 alone
+  const __m256i ones = _mm256_set1_epi64x(-1);
+  const auto open = [&](std::size_t w) { return ~b[w]; };
+  std::size_t lo = s, hi = e;  // words reached
+  // To higher bits: the carry from bit 63 starts the run at bit 0 of the next word.
+  unsigned c = 0;
+  __m256i before = _mm256_setzero_si256();  // the frontier's four words before: the top counts
+  for (std::size_t w = s; w < top; w += 4) {
+    const __m256i o = _mm256_xor_si256(Load4(b + w), ones), f4 = Load4(f + w);
+    const __m256i below = _mm256_alignr_epi8(f4, _mm256_permute2x128_si256(before, f4, 0x21), 8);
+    const __m256i g = _mm256_and_si256(
+        o, _mm256_or_si256(_mm256_slli_epi64(f4, 1), _mm256_srli_epi64(below, 63)));
+    const __m256i x = _mm256_or_si256(_mm256_andnot_si256(_mm256_add_epi64(o, g), o), g);
+    const __m256i run = _mm256_andnot_si256(_mm256_sub_epi64(o, ones), o);  // from bit 0 on
+    const unsigned full =
+        unsigned(_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(o, ones))));
+    const unsigned in = Carries(unsigned(_mm256_movemask_pd(_mm256_castsi256_pd(x))), full, c);
+    Store4(out + w,
+           _mm256_or_si256(Load4(out + w), _mm256_or_si256(x, _mm256_and_si256(run, Lanes(in)))));
+    before = f4;
+  }
+  Word carry = c;
+  for (std::size_t w = top; w < e; ++w) {
+    const Word seeds = (f[w] << 1 | (w ? f[w - 1] >> 63 : 0)) & open(w);
+    out[w] |= Right(open(w), seeds, carry);
+  }
+  for (; carry && hi < wd; ++hi) out[hi] |= Right(open(hi), 0, carry);
+  // To lower bits, the mirror image, from the top word down.
+  carry = 0;
+  for (std::size_t w = e; w-- > top;) {
+    const Word above = w + 1 < wd ? f[w + 1] << 63 : 0;
+    out[w] |= Left(open(w), (f[w] >> 1 | above | carry << 63) & open(w), carry);
+  }
+  // Lanes run from high to low here: the table turns a lane mask round for Carries.
+  static constexpr unsigned char turn[16] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
+  c = unsigned(carry);
+  __m256i after = _mm256_set_epi64x(0, 0, 0, top < wd ? std::int64_t(f[top]) : 0);  // lane 0 counts
+  for (std::size_t w = top; w > s;) {
+    w -= 4;
+    const __m256i o = _mm256_xor_si256(Load4(b + w), ones), f4 = Load4(f + w);
+    const __m256i above = _mm256_alignr_epi8(_mm256_permute2x128_si256(f4, after, 0x21), f4, 8);
+    __m256i g = _mm256_and_si256(
+        o, _mm256_or_si256(_mm256_srli_epi64(f4, 1), _mm256_slli_epi64(above, 63)));
+    // The doubling fill of Left, and the run from bit 63 down (above the highest closed cell).
+    __m256i p = o, h = _mm256_xor_si256(o, ones);
+    g = _mm256_or_si256(g, _mm256_and_si256(p, _mm256_srli_epi64(g, 1)));
+    p = _mm256_and_si256(p, _mm256_srli_epi64(p, 1));
+    h = _mm256_or_si256(h, _mm256_srli_epi64(h, 1));
+    g = _mm256_or_si256(g, _mm256_and_si256(p, _mm256_srli_epi64(g, 2)));
+    p = _mm256_and_si256(p, _mm256_srli_epi64(p, 2));
+    h = _mm256_or_si256(h, _mm256_srli_epi64(h, 2));
+    g = _mm256_or_si256(g, _mm256_and_si256(p, _mm256_srli_epi64(g, 4)));
+    p = _mm256_and_si256(p, _mm256_srli_epi64(p, 4));
+    h = _mm256_or_si256(h, _mm256_srli_epi64(h, 4));
+    g = _mm256_or_si256(g, _mm256_and_si256(p, _mm256_srli_epi64(g, 8)));
+    p = _mm256_and_si256(p, _mm256_srli_epi64(p, 8));
+    h = _mm256_or_si256(h, _mm256_srli_epi64(h, 8));
+    g = _mm256_or_si256(g, _mm256_and_si256(p, _mm256_srli_epi64(g, 16)));
+    p = _mm256_and_si256(p, _mm256_srli_epi64(p, 16));
+    h = _mm256_or_si256(h, _mm256_srli_epi64(h, 16));
+    g = _mm256_or_si256(g, _mm256_and_si256(p, _mm256_srli_epi64(g, 32)));
+    h = _mm256_or_si256(h, _mm256_srli_epi64(h, 32));
+    const unsigned full =
+        unsigned(_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(o, ones))));
+    const unsigned ends =
+        unsigned(_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_slli_epi64(g, 63))));
+    const unsigned in = turn[Carries(turn[ends], turn[full], c)];
+    Store4(out + w,
+           _mm256_or_si256(Load4(out + w), _mm256_or_si256(g, _mm256_andnot_si256(h, Lanes(in)))));
+    after = f4;
+  }
+  carry = c;
+  for (; carry && lo > 0; --lo)
+    out[lo - 1] |= Left(open(lo - 1), (carry << 63) & open(lo - 1), carry);
+  Span(r, lo, hi);
+  return true;
+}
+#else
+bool Fill4(std::size_t) { return false; }
+#endif
+
 // One sweep over the frontier's rows, down (s 1) or up (s -1): S holds the straight and the
 // two diagonal reaches into the row at hand (cells a slide from a frontier cell above it
-// passes); the next row's is this row's reach (less its landed cells, where slides may stop)
-// and frontier, shifted by dj, and-ed with the next row's open cells, and joins the next frontier
+// passes, less the closed ones, where slides stop); the next row's is this row's reach and
+// frontier, shifted by dj, less the next row's closed cells, and joins the next frontier
 // as it is made, while its words are at hand. Rows where no reach goes on
 // are skipped to the next frontier row. The sweep down also runs the fills within each frontier
 // row.
 void Sweep(int s) {
   std::size_t k = s > 0 ? 0 : nrows1 - 1, slo = 0, shi = 0;  // S's words that may hold bits
   Word *sl = S, *sd = S + Wd, *sr = S + 2 * Wd;              // dj -1, 0, 1
+#if RAYHOP_AVX2
+  const bool wide = __builtin_cpu_supports("avx2"), crowded = wide && Masked;  // crowded: Fill4
+#else
+  const bool crowded = false;
+#endif
   std::size_t r = rows1[k];
   for (;;) {
     Span(r, slo, shi);  // S's span has bits at both ends; the step before added S into the row
     std::size_t lo = slo, hi = shi;
     const Word* f = c1 + r * Wd;
     if (k < nrows1 && rows1[k] == r) {
-      if (s > 0) Masked ? Fill(r) : FillSpan(r);
+      if (s > 0 && !(crowded && Fill4(r))) Masked ? Fill(r) : FillSpan(r);
       lo = shi ? std::min<std::size_t>(slo, lo1[r]) : lo1[r];
       hi = std::max<std::size_t>(shi, hi1[r]);
       k += s;  // past either end: the index wraps to beyond nrows1
@@ -519,12 +680,18 @@ void Sweep(int s) {
     // The reach into the next row, in place: a word's old value to the left is kept in prev.
     std::size_t nlo = lo ? lo - 1 : 0, nhi = std::min(hi + 1, Wd);
     Word prev = 0;
-    const Word *b = a + next * Wd, *e = a + 2 * R * Wd + r * Wd;
-    Word* out = c2 + next * Wd;  // the next row's reach joins the next frontier at once
+    const Word* b = a + next * Wd;  // the next row's closed cells
+    Word* out = c2 + next * Wd;     // the next row's reach joins the next frontier at once
     std::size_t w = nlo;
+#if RAYHOP_AVX2
+    const bool four = wide && w + 4 < nhi;  // the last words then go a word at a time
+    if (four) w = Reach4(sl, sd, sr, f, b, out, w, nhi, prev);
+#else
+    [[maybe_unused]] const bool four = false;
+#endif
 #if defined(__SSE2__) && !defined(RAYHOP_NO_SIMD)
     // Two words a step while the word after both is in the span (the same sums as below).
-    if (w + 2 < nhi) {
+    if (!four && w + 2 < nhi) {
       const auto load = [](const Word* p) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
       };
@@ -533,12 +700,11 @@ void Sweep(int s) {
       };
       __m128i before = _mm_setzero_si128();  // xr of the two words before: its high half counts
       for (; w + 2 < nhi; w += 2) {
-        const __m128i e2 = load(e + w), f2 = load(f + w), b2 = load(b + w);
-        const __m128i xl = _mm_or_si128(_mm_andnot_si128(e2, load(sl + w)), f2);
-        const __m128i xr = _mm_or_si128(_mm_andnot_si128(e2, load(sr + w)), f2);
-        const __m128i xd = _mm_or_si128(_mm_andnot_si128(e2, load(sd + w)), f2);
-        const __m128i right =
-            _mm_or_si128(_mm_andnot_si128(load(e + w + 1), load(sl + w + 1)), load(f + w + 1));
+        const __m128i f2 = load(f + w), b2 = load(b + w);
+        const __m128i xl = _mm_or_si128(load(sl + w), f2);
+        const __m128i xr = _mm_or_si128(load(sr + w), f2);
+        const __m128i xd = _mm_or_si128(load(sd + w), f2);
+        const __m128i right = _mm_or_si128(load(sl + w + 1), load(f + w + 1));
         const __m128i left = _mm_unpacklo_epi64(_mm_unpackhi_epi64(before, before), xr);
         const __m128i nd = _mm_andnot_si128(b2, xd);
         const __m128i nl =
@@ -556,9 +722,9 @@ void Sweep(int s) {
 #endif
     for (; w < nhi; ++w) {
       Word o = ~b[w];
-      Word xr = (sr[w] & ~e[w]) | f[w], xl = (sl[w] & ~e[w]) | f[w];
-      Word right = w + 1 < nhi ? (sl[w + 1] & ~e[w + 1]) | f[w + 1] : 0;
-      sd[w] = ((sd[w] & ~e[w]) | f[w]) & o;
+      Word xr = sr[w] | f[w], xl = sl[w] | f[w];
+      Word right = w + 1 < nhi ? sl[w + 1] | f[w + 1] : 0;
+      sd[w] = (sd[w] | f[w]) & o;
       sl[w] = (xl >> 1 | right << 63) & o;
       sr[w] = (xr << 1 | prev >> 63) & o;
       out[w] |= sl[w] | sd[w] | sr[w];
@@ -574,13 +740,12 @@ void Sweep(int s) {
 
 // A slide along board row r from cell j0, to higher bits (s 1) or lower (s -1), a word at a
 // time: marks the cells before the first block, landed cell or the row's end. Returns the words
-// visited. Cost: the words passed, so that a slide along an open row stays cheap. landed is the
-// landed board, passed in with the sizes: a store to a board may alias the globals.
+// visited. Cost: the words passed, so that a slide along an open row stays cheap. board is the
+// closed board, passed in with the sizes: a store to a board may alias the globals.
 template <int s>
 [[gnu::always_inline]] inline std::size_t Along(std::size_t r, std::size_t j0, const Word* board,
                                                 std::size_t cols, std::size_t wd) {
-  const Word* const stops = a + r * wd;  // the bits past the row's end block
-  const Word* const landed = board + r * wd;
+  const Word* const stops = board + r * wd;  // the bits past the row's end block too
   Word* const out = c2 + r * wd;
   const std::size_t j = j0 + s;
   if (j >= cols) return 0;
@@ -588,7 +753,7 @@ template <int s>
   Word from = s > 0 ? ~Word(0) << j % 64 : ~Word(0) >> (63 - j % 64);  // cells still ahead
   for (std::size_t w = j / 64;; w += s) {
     ++visited;
-    const Word stop = (stops[w] | landed[w]) & from;
+    const Word stop = stops[w] & from;
     Word run = from;  // the cells before the nearest stop
     if constexpr (s > 0)
       run &= stop ? (stop & (Word(0) - stop)) - 1 : run;
@@ -605,20 +770,20 @@ template <int s>
 // One slide from cell j0 of board row r0 in direction d, marking the reach up to a block, the
 // edge or a landed cell: along the board row a word at a time, otherwise bit by bit. False once
 // the level has taken more than a few hundred steps across rows.
-// landed is the landed board, passed in with the sizes: a store to a board may alias the globals.
+// closed is the closed board, passed in with the sizes: a store to a board may alias the globals.
 template <int d>
 [[gnu::always_inline]] inline bool Slide(std::size_t r0, std::size_t j0, std::size_t& steps,
-                                         const Word* landed, std::size_t rows, std::size_t cols,
+                                         const Word* closed, std::size_t rows, std::size_t cols,
                                          std::size_t wd) {
   if constexpr (!di[d]) {
-    steps += Along<dj[d]>(r0, j0, landed, cols, wd);
+    steps += Along<dj[d]>(r0, j0, closed, cols, wd);
     return true;
   } else {
     std::size_t r = r0 + di[d], j = j0 + dj[d];
     for (; r < rows && (!dj[d] || j < cols); r += di[d], j += dj[d]) {
       const std::size_t at = r * wd + j / 64;
       const Word bit = Word(1) << j % 64;
-      if ((a[at] | landed[at]) & bit) break;
+      if (closed[at] & bit) break;
       c2[at] |= bit;
       Span(r, j / 64, j / 64 + 1);
       if (++steps > 256) return false;
@@ -632,8 +797,7 @@ template <int... d>
 [[gnu::always_inline]] inline bool Slides(std::size_t r0, std::size_t j0, std::size_t& steps,
                                           std::integer_sequence<int, d...>) {
   const std::size_t rows = R, cols = C, wd = Wd;
-  const Word* const landed = a + 2 * rows * wd;
-  return (Slide<d>(r0, j0, steps, landed, rows, cols, wd) && ...);
+  return (Slide<d>(r0, j0, steps, a, rows, cols, wd) && ...);
 }
 
 // A level with a handful of frontier cells, a cell at a time: each slides in the eight
@@ -662,8 +826,47 @@ template <bool Hw>
   return int(x * 0x0101010101010101 >> 56);
 }
 
-// Ends a level: the next frontier is the reach less the '#' cells and the cells landed before;
-// it joins the landed board, and its rows' masks name the words that hold it; the rows that keep
+#if RAYHOP_AVX2
+// Land's words of a row four at a time, from word w while four are left below hi: the same
+// sums, with a table of the cells in each half byte for the counts. Returns the first word not
+// done; count, any and held (the bits of mask word w / 32 so far) as Land keeps them.
+[[gnu::target("avx2")]] std::size_t Land4(Word* __restrict next, Word* __restrict closed,
+                                          const Word* __restrict hash, Mask* __restrict mask,
+                                          std::size_t w, std::size_t hi, bool masked,
+                                          std::int64_t& count, Word& any, Mask& held) {
+  const __m256i nibble = _mm256_set1_epi8(0x0f), zero = _mm256_setzero_si256();
+  const __m256i cells = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 0, 1, 1, 2,
+                                         1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4);
+  __m256i sums = zero, seen = zero;
+  std::size_t q = w / 32;  // the mask word at hand; pending holds its bits and the next one's
+  Word pending = held;
+  for (; w + 4 <= hi; w += 4) {
+    const __m256i x = _mm256_andnot_si256(Load4(hash + w), Load4(next + w));
+    Store4(next + w, x);
+    Store4(closed + w, _mm256_or_si256(Load4(closed + w), x));
+    const __m256i halves = _mm256_add_epi8(
+        _mm256_shuffle_epi8(cells, _mm256_and_si256(x, nibble)),
+        _mm256_shuffle_epi8(cells, _mm256_and_si256(_mm256_srli_epi16(x, 4), nibble)));
+    sums = _mm256_add_epi64(sums, _mm256_sad_epu8(halves, zero));
+    seen = _mm256_or_si256(seen, x);
+    const unsigned empty =
+        unsigned(_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(x, zero))));
+    pending |= Word(~empty & 15) << (w - 32 * q);
+    if (w + 4 >= 32 * (q + 1)) {
+      if (masked) mask[q] = Mask(pending);
+      pending >>= 32, ++q;
+    }
+  }
+  held = Mask(pending);
+  count += _mm256_extract_epi64(sums, 0) + _mm256_extract_epi64(sums, 1) +
+           _mm256_extract_epi64(sums, 2) + _mm256_extract_epi64(sums, 3);
+  any |= Word(!_mm256_testz_si256(seen, seen));
+  return w;
+}
+#endif
+
+// Ends a level: the next frontier is the reach (never a closed cell) less the '#' cells; it joins
+// the closed board, and its rows' masks name the words that hold it; the rows that keep
 // cells become rows1 in order (the sweep down listed its rows in order, the sweep up its own after
 // them the other way round). True when a cell of the last row is landed on. Cost: the words reached
 // at this level.
@@ -682,21 +885,28 @@ template <bool Hw>
   // Local copies: a store through a board could alias the globals.
   const std::size_t wd = Wd, nt = ntouched, lastRow = T ? R : R - 1;
   const bool masked = Masked;
+#if RAYHOP_AVX2
+  const bool wide = __builtin_cpu_supports("avx2");
+#endif
   const Word top = T ? Word(1) << (C - 1) % 64 : ~Word(0);
   std::size_t kept = 0;
   std::int64_t count = 0;
   for (std::size_t t = 0; t < nt; ++t) {
     const std::size_t r = merged[t], lo = lo2[r], hi = hi2[r];
     Word* __restrict next = c2 + r * wd;
-    Word* __restrict landed = a + 2 * R * wd + r * wd;
+    Word* __restrict closed = a + r * wd;
     const Word* __restrict hash = a + R * wd + r * wd;
     Mask* __restrict mask = m2 + r * Wm;
     Word any = 0;
     Mask held = 0;  // the mask word at hand, written out at its last word and the span's end
-    for (std::size_t w = lo; w < hi; ++w) {
-      Word x = next[w] & ~(hash[w] | landed[w]);
+    std::size_t w = lo;
+#if RAYHOP_AVX2
+    if (wide && w + 4 <= hi) w = Land4(next, closed, hash, mask, w, hi, masked, count, any, held);
+#endif
+    for (; w < hi; ++w) {
+      Word x = next[w] & ~hash[w];
       next[w] = x;
-      landed[w] |= x;
+      closed[w] |= x;
       count += Bits<Hw>(x);
       any |= x;
       held |= Mask(x != 0) << w % 32;
@@ -715,10 +925,15 @@ template <bool Hw>
     if (r == lastRow || (T && last == wd && (next[wd - 1] & top))) return true;
   }
   L = count;
-  for (std::size_t k = 0; k < nrows1; ++k) {  // the current frontier is done with
-    std::size_t r = rows1[k];
-    for (std::size_t w = lo1[r]; w < hi1[r]; ++w) c1[r * Wd + w] = 0;  // mostly a word or two
-    hi1[r] = 0;
+  // The current frontier is done with: through local copies, which its stores cannot change
+  // (on a crowded map its spans cost as much as the landing).
+  Word* const done = c1;
+  std::uint32_t *const los = lo1, *const his = hi1;
+  const std::uint32_t* const rows = rows1;
+  for (std::size_t k = 0, nr = nrows1; k < nr; ++k) {
+    const std::size_t r = rows[k];
+    std::fill(done + r * wd + los[r], done + r * wd + his[r], Word(0));
+    his[r] = 0;
   }
   std::swap(c1, c2), std::swap(m1, m2), std::swap(lo1, lo2), std::swap(hi1, hi2);
   std::swap(rows1, rows2);

@@ -125,6 +125,9 @@ def spread_input(rng, numbers):
 
 
 EDGES = [63, 64, 65, 127, 128, 129]  # widths and heights around the words of a bit row
+# Rows of four words and more, and of several steps of four, for the sweeps' widest steps.
+LONG = [255, 256, 257, 320, 321, 575, 576, 577, 700]
+WIDEST = [2047, 2048, 2049, 4100]  # rows of more than one mask word (32 words a mask word)
 
 
 def rayhop_input(rng):
@@ -134,14 +137,20 @@ def rayhop_input(rng):
     if shape < 0.1:
         m, n = rng.randint(20, 40), rng.randint(20, 40)
     elif shape < 0.2:  # one side across word boundaries, the other short: wide or tall
-        m, n = rng.choice(EDGES), rng.randint(1, 6)
+        m, n = rng.choice(EDGES + LONG + WIDEST), rng.randint(1, 6)
         if rng.random() < 0.5:
             m, n = n, m
     elif shape < 0.23:  # both sides across word boundaries
         m, n = rng.choice(EDGES), rng.choice(EDGES)
+    elif shape < 0.36:  # crowded long rows: winding paths that cross words on the diagonals
+        m, n = rng.randint(8, 40), rng.choice(LONG)
+        if rng.random() < 0.2:  # and rows of several mask words, in either layout
+            m, n = rng.randint(8, 16), rng.choice(WIDEST)
+        if rng.random() < 0.3:
+            m, n = n, m
     density = rng.choice([0, 0.1, 0.3, 0.5, 0.7, 0.9])
-    if shape >= 0.2 and shape < 0.23:
-        density = rng.choice([0.3, 0.5, 0.7])  # short slides keep the model fast
+    if shape >= 0.2 and shape < 0.36:
+        density = rng.choice([0.2, 0.3, 0.5, 0.6, 0.6, 0.7])  # short slides keep the model fast
     hashes = rng.choice([0, 0, 0.05, 0.2])
     edge_hashes = rng.random() < 0.1  # '#' crowding the first and last rows
     open_chars = rng.choice(["0", "0", ".", "0.x"])
