@@ -5,7 +5,7 @@
 // of the last row is first landed on, or "NO SOLUTION".
 // State: `a` is now the map's bitboards, a bit a cell: the '1' cells, the input's '#' cells and
 // the cells landed on so far; c1 and c2 are the frontier boards (this level's cells and the next
-// level's). A tall map much narrower than a word (under 48 columns) is laid out along its rows'
+// level's). A tall map much narrower than a word (under 40 columns) is laid out along its rows'
 // other side: the eight directions map onto themselves, and the first and last rows become the
 // first and last bit of every board row.
 // Search: a level at a time, 64 cells a word. The cells landed on at a level are the cells that
@@ -82,7 +82,7 @@ Word* S;         // the sweep's reach into the row at hand, three rows: by dj + 
 // hi - 1 (hi 0: none); the rows of the current frontier in order; the next level's rows.
 std::uint32_t *lo1, *hi1, *lo2, *hi2, *rows1, *rows2, *touched, *merged;
 using Mask = std::uint32_t;  // a bit a word of a board row
-std::size_t Wm;              // mask words in a board row
+std::size_t Wm;              // mask words in a board row (none when not Masked)
 // Per board row, Wm mask words: the words of c1 and c2 that hold bits, for the fills (when
 // Masked). The level that lands a row writes every mask word over its span; those outside are
 // stale, never read.
@@ -221,17 +221,18 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   tline = hline, tcol = hcol;
   auto refuse = [] { Fail(true, Say("%d x %d cells do not fit in memory", m, n)); };
   if ((std::uint64_t(m) + 2) * (std::uint64_t(n) + 1) + 1 >= UINT_MAX) refuse();
-  // A board row costs 80 bytes at least (five words and its bookkeeping): under 48 columns that
-  // would pass 1.7 bytes a cell. A wider map keeps its rows even under 64 columns, as a tall one
-  // then has fewer board rows to visit a level (half the time at 63 columns, density 0.3).
-  T = RAYHOP_LAYOUT == 2 || (RAYHOP_LAYOUT == 0 && n < 48 && m > n);
+  // A board row of one word costs 72 bytes (five words and eight list slots): under 40 columns
+  // that would pass 1.8 bytes a cell. A wider map keeps its rows even under 64 columns, as a
+  // tall one then has fewer board rows to visit a level (half the time at 47 and 63 columns,
+  // density 0.3).
+  T = RAYHOP_LAYOUT == 2 || (RAYHOP_LAYOUT == 0 && n < 40 && m > n);
   R = T ? n : m;
   C = T ? m : n;
   Wd = (C + 63) / 64;
   Last = C % 64 ? (Word(1) << C % 64) - 1 : ~Word(0);
   // Sizes in 64 bits: on a 32-bit system they may not fit a size_t.
-  Wm = (Wd + 31) / 32;
   Masked = Wd > std::size_t(RAYHOP_NARROW);
+  Wm = Masked ? (Wd + 31) / 32 : 0;  // the fills of narrow boards take no masks
   std::uint64_t words = 5 * std::uint64_t(R) * Wd + 3 * Wd;
   std::uint64_t slots = 8 * std::uint64_t(R) + 2 * std::uint64_t(R) * Wm;
   if (words > SIZE_MAX / 8 || slots > SIZE_MAX / 4) refuse();
@@ -749,13 +750,15 @@ bool Ends(bool listed) { return Land<true>(listed); }
   if (!a) return 0;  // no row or no column: nothing to seed
   if (T) {           // the first row is bit 0 of every board row
     for (std::size_t r = 0; r < R; ++r)
-      c1[r * Wd] = 1, m1[r * Wm] = 1, lo1[r] = 0, hi1[r] = 1, rows1[r] = std::uint32_t(r);
+      c1[r * Wd] = 1, lo1[r] = 0, hi1[r] = 1, rows1[r] = std::uint32_t(r);
+    if (Masked)
+      for (std::size_t r = 0; r < R; ++r) m1[r * Wm] = 1;
     nrows1 = R;
   } else {
     std::fill(c1, c1 + Wd, ~Word(0));
     c1[Wd - 1] = Last;
     std::fill(m1, m1 + Wm, ~Mask(0));
-    if (Wd % 32) m1[Wm - 1] = (Mask(1) << Wd % 32) - 1;
+    if (Masked && Wd % 32) m1[Wm - 1] = (Mask(1) << Wd % 32) - 1;
     lo1[0] = 0, hi1[0] = std::uint32_t(Wd), rows1[0] = 0;
     nrows1 = 1;
   }
