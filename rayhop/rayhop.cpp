@@ -90,6 +90,24 @@ Mask *m1, *m2;
 bool Masked;                  // the fills take the masks: rows of more than RAYHOP_NARROW words
 std::size_t nrows1;           // rows in rows1
 std::size_t ntouched, ndown;  // rows in touched (where c2 holds reach); of them, the sweep down's
+// A frontier of few cells is held as a list of its words, c1 left empty: a level slid from it
+// costs its cells' slides, not its rows' bookkeeping.
+struct Held {
+  std::uint32_t r, w;  // board row, word
+  Word x;              // the word's frontier cells
+};
+constexpr std::size_t Few = 16;  // words the list holds
+Held held1[Few], held2[Few];
+Held *F1 = held1, *F2 = held2;  // the current frontier's words and the next one's
+std::size_t nf1;                // words in F1
+bool Listed;                    // the frontier is held in F1, not in c1
+// The spans of words a level slid from the list has marked in c2, for its end to land and clear.
+// At most one for each step across rows (257 before the level gives up) and two for each cell.
+struct Run {
+  std::uint32_t r, lo, hi;  // board row, words lo .. hi - 1
+};
+Run runs[257 + 2 * 64 * Few];
+std::size_t nruns;
 
 // ---- Reader ----
 
@@ -574,9 +592,10 @@ void Sweep(int s) {
 }
 
 // A slide along board row r from cell j0, to higher bits (s 1) or lower (s -1), a word at a
-// time: marks the cells before the first block, landed cell or the row's end. Returns the words
-// visited. Cost: the words passed, so that a slide along an open row stays cheap. landed is the
-// landed board, passed in with the sizes: a store to a board may alias the globals.
+// time: marks the cells before the first block, landed cell or the row's end, and records the
+// words marked as a run. Returns the words visited. Cost: the words passed, so that a slide along
+// an open row stays cheap. landed is the landed board, passed in with the sizes: a store to a
+// board may alias the globals.
 template <int s>
 [[gnu::always_inline]] inline std::size_t Along(std::size_t r, std::size_t j0, const Word* board,
                                                 std::size_t cols, std::size_t wd) {
@@ -599,14 +618,16 @@ template <int s>
     if (stop || (s > 0 ? w + 1 == wd : w == 0)) break;
     from = ~Word(0);
   }
-  if (first <= last) Span(r, first, last + 1);
+  if (first <= last)
+    runs[nruns++] = {std::uint32_t(r), std::uint32_t(first), std::uint32_t(last + 1)};
   return visited;
 }
 
 // One slide from cell j0 of board row r0 in direction d, marking the reach up to a block, the
-// edge or a landed cell: along the board row a word at a time, otherwise bit by bit. False once
-// the level has taken more than a few hundred steps across rows.
-// landed is the landed board, passed in with the sizes: a store to a board may alias the globals.
+// edge or a landed cell: along the board row a word at a time, otherwise bit by bit, a run for
+// each word it is the first to mark. False once the level has taken more than 256 steps across
+// rows. landed is the landed board, passed in with the sizes: a store to a board may alias the
+// globals.
 template <int d>
 [[gnu::always_inline]] inline bool Slide(std::size_t r0, std::size_t j0, std::size_t& steps,
                                          const Word* landed, std::size_t rows, std::size_t cols,
@@ -620,8 +641,9 @@ template <int d>
       const std::size_t at = r * wd + j / 64;
       const Word bit = Word(1) << j % 64;
       if ((a[at] | landed[at]) & bit) break;
+      if (!c2[at])  // a word marked before is in a run already
+        runs[nruns++] = {std::uint32_t(r), std::uint32_t(j / 64), std::uint32_t(j / 64 + 1)};
       c2[at] |= bit;
-      Span(r, j / 64, j / 64 + 1);
       if (++steps > 256) return false;
     }
     return true;
@@ -637,19 +659,17 @@ template <int... d>
   return (Slide<d>(r0, j0, steps, landed, rows, cols, wd) && ...);
 }
 
-// A level with a handful of frontier cells, a cell at a time: each slides in the eight
-// directions (the board's directions are the map's, in either layout). Gives up after a few
-// hundred steps (long runs over '#' cells), leaving what it marked: the sweeps then add the rest
+// A level slid from the list, a cell at a time: each cell slides in the eight directions (the
+// board's directions are the map's, in either layout). Gives up after a few hundred steps across
+// rows (long runs over '#' cells), leaving what it marked in runs: the sweeps then add the rest
 // of the reach.
 [[gnu::always_inline]] inline bool Slides() {
   std::size_t steps = 0;
-  for (std::size_t k = 0; k < nrows1; ++k) {
-    const std::size_t r0 = rows1[k];
-    for (std::size_t w = lo1[r0]; w < hi1[r0]; ++w)
-      for (Word x = c1[r0 * Wd + w]; x; x &= x - 1)
-        if (!Slides(r0, w * 64 + std::countr_zero(x), steps, std::make_integer_sequence<int, 8>()))
-          return false;
-  }
+  for (std::size_t k = 0; k < nf1; ++k)
+    for (Word x = F1[k].x; x; x &= x - 1)
+      if (!Slides(F1[k].r, std::size_t(F1[k].w) * 64 + std::countr_zero(x), steps,
+                  std::make_integer_sequence<int, 8>()))
+        return false;
   return true;
 }
 
@@ -728,19 +748,134 @@ template <bool Hw>
   return false;
 }
 
+// Adds the frontier cells x to word w of board row r of c1, widening the row's span; a new row
+// joins rows1, out of order until Order.
+[[gnu::always_inline]] inline void Board(std::size_t r, std::size_t w, Word x) {
+  c1[r * Wd + w] |= x;
+  if (!hi1[r]) {
+    lo1[r] = std::uint32_t(w), hi1[r] = std::uint32_t(w + 1);
+    rows1[nrows1++] = std::uint32_t(r);
+  } else {
+    lo1[r] = std::min(lo1[r], std::uint32_t(w));
+    hi1[r] = std::max(hi1[r], std::uint32_t(w + 1));
+  }
+}
+
+// Finishes a frontier that Board built in c1 for the sweeps: its rows in order and, for the
+// fills, its rows' masks. Cost: the spans' words.
+void Order() {
+  if (nrows1 > 32) std::sort(rows1, rows1 + nrows1);
+  for (std::size_t t = 1; t < nrows1 && nrows1 <= 32; ++t)
+    for (std::size_t u = t; u > 0 && rows1[u - 1] > rows1[u]; --u)
+      std::swap(rows1[u - 1], rows1[u]);
+  if (!Masked) return;
+  for (std::size_t k = 0; k < nrows1; ++k) {
+    const std::size_t r = rows1[k], lo = lo1[r], hi = hi1[r];
+    Mask* const mask = m1 + r * Wm;
+    for (std::size_t q = lo / 32; q <= (hi - 1) / 32; ++q) mask[q] = 0;
+    for (std::size_t w = lo; w < hi; ++w) mask[w / 32] |= Mask(c1[r * Wd + w] != 0) << w % 32;
+  }
+}
+
+// Moves a frontier of few cells from c1 into the list, leaving c1 empty; false when it has more
+// than RAYHOP_LIST cells or Few words (it stays). Cost: the frontier's words.
+bool ToList() {
+  if (K > RAYHOP_LIST) return false;
+  std::size_t kept = 0;
+  for (std::size_t k = 0; k < nrows1; ++k) {
+    const std::size_t r = rows1[k];
+    for (std::size_t w = lo1[r]; w < hi1[r]; ++w)
+      if (const Word x = c1[r * Wd + w]) {
+        if (kept == Few) return false;
+        F1[kept++] = {std::uint32_t(r), std::uint32_t(w), x};
+      }
+  }
+  for (std::size_t k = 0; k < kept; ++k) c1[F1[k].r * Wd + F1[k].w] = 0;
+  for (std::size_t k = 0; k < nrows1; ++k) hi1[rows1[k]] = 0;
+  nrows1 = 0, nf1 = kept;
+  return true;
+}
+
+// A level slid from the list gave up: the list's cells go back into c1 for the sweeps, and the
+// reach marked so far gets the sweeps' bookkeeping.
+void ToBoard() {
+  for (std::size_t k = 0; k < nf1; ++k) Board(F1[k].r, F1[k].w, F1[k].x);
+  Order();
+  for (std::size_t k = 0; k < nruns; ++k) Span(runs[k].r, runs[k].lo, runs[k].hi);
+  nf1 = nruns = 0;
+}
+
+// Ends a level slid from the list, as Land over the runs marked: the reach less the '#' cells and
+// the cells landed before joins the landed board, and c2 is cleared as it is read (a word marked
+// twice is taken once). The next frontier goes into F2 while it fits, then into c1 for the
+// sweeps. True when a cell of the last row is landed on. Cost: the words marked.
+template <bool Hw>
+[[gnu::always_inline]] inline bool LandRuns() {
+  // Local copies: a store through a board could alias the globals.
+  const std::size_t wd = Wd, nr = nruns, lastRow = T ? R : R - 1;
+  const Word top = T ? Word(1) << (C - 1) % 64 : ~Word(0);
+  Word* const next = c2;
+  Word* const landed = a + 2 * R * wd;
+  const Word* const hash = a + R * wd;
+  std::size_t kept = 0;
+  bool board = false;  // the next frontier outgrew F2: it is in c1
+  std::int64_t count = 0;
+  for (std::size_t k = 0; k < nr; ++k) {
+    const std::size_t r = runs[k].r;
+    for (std::size_t w = runs[k].lo; w < runs[k].hi; ++w) {
+      const std::size_t at = r * wd + w;
+      const Word x = next[at] & ~(hash[at] | landed[at]);
+      next[at] = 0;
+      if (!x) continue;
+      landed[at] |= x;
+      count += Bits<Hw>(x);
+      if (r == lastRow || (T && w + 1 == wd && (x & top))) return true;
+      if (kept < Few && !board) {
+        F2[kept++] = {std::uint32_t(r), std::uint32_t(w), x};
+        continue;
+      }
+      for (std::size_t t = 0; t < kept; ++t) Board(F2[t].r, F2[t].w, F2[t].x);
+      kept = 0, board = true;
+      Board(r, w, x);
+    }
+  }
+  nruns = 0;
+  L = count;
+  if (!board && count > RAYHOP_LIST) {
+    for (std::size_t t = 0; t < kept; ++t) Board(F2[t].r, F2[t].w, F2[t].x);
+    board = true;
+  }
+  if (board) {
+    Order();
+    nf1 = 0;
+  } else {
+    std::swap(F1, F2);
+    nf1 = kept;
+  }
+  Listed = !board;
+  return false;
+}
+
 // The x86 processors that have a popcount instruction (nearly all today) end a level with it; the
 // default target may not assume it. Test builds without SIMD take the shifts.
+// Ends a level slid from the list (slid) or swept (listed: its frontier was a list).
+template <bool Hw>
+[[gnu::always_inline]] inline bool End(bool slid, bool listed) {
+  return slid ? LandRuns<Hw>() : Land<Hw>(listed);
+}
 #if defined(RAYHOP_NO_SIMD)
-bool Ends(bool listed) { return Land<false>(listed); }
+bool Ends(bool slid, bool listed) { return End<false>(slid, listed); }
 #elif defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-[[gnu::target("popcnt")]] bool LandCounting(bool listed) { return Land<true>(listed); }
+[[gnu::target("popcnt")]] bool LandCounting(bool slid, bool listed) {
+  return End<true>(slid, listed);
+}
 // The check reads a word the runtime fills before main; a guarded static would need the C++
 // runtime library loaded at start, which costs more than the whole search on a small map.
-bool Ends(bool listed) {
-  return __builtin_cpu_supports("popcnt") ? LandCounting(listed) : Land<false>(listed);
+bool Ends(bool slid, bool listed) {
+  return __builtin_cpu_supports("popcnt") ? LandCounting(slid, listed) : End<false>(slid, listed);
 }
 #else
-bool Ends(bool listed) { return Land<true>(listed); }
+bool Ends(bool slid, bool listed) { return End<true>(slid, listed); }
 #endif
 
 // Level by level from the whole first row (level 0) until a cell of the last row is landed on:
@@ -764,17 +899,22 @@ bool Ends(bool listed) { return Land<true>(listed); }
   }
   K = n;
   V = -1;
+  Listed = ToList();
   while (K > 0) {
     ++V;
-    // A frontier of a few cells (mazes, corridors) is cheaper slid a cell at a time.
-    const bool listed = K <= RAYHOP_LIST;
-    if (!listed || !Slides()) {
-      Sweep(1);
-      ndown = ntouched;
-      Sweep(-1);
+    if (Listed && Slides()) {  // a frontier of few cells (mazes, corridors), a cell at a time
+      if (Ends(true, false)) return 1;
+      K = L;
+      continue;
     }
-    if (Ends(listed)) return 1;
+    const bool listed = Listed;
+    if (listed) ToBoard(), Listed = false;
+    Sweep(1);
+    ndown = ntouched;
+    Sweep(-1);
+    if (Ends(false, listed)) return 1;
     K = L;
+    Listed = ToList();
   }
   return 0;
 }
