@@ -597,30 +597,46 @@ void Sweep(int s) {
 // an open row stays cheap. landed is the landed board, passed in with the sizes: a store to a
 // board may alias the globals.
 template <int s>
-[[gnu::always_inline]] inline std::size_t Along(std::size_t r, std::size_t j0, const Word* board,
-                                                std::size_t cols, std::size_t wd) {
+[[gnu::always_inline]] inline std::size_t Along(std::size_t r, std::size_t j0, std::size_t& nr,
+                                                const Word* board, std::size_t cols,
+                                                std::size_t wd) {
   const Word* const stops = a + r * wd;  // the bits past the row's end block
   const Word* const landed = board + r * wd;
   Word* const out = c2 + r * wd;
   const std::size_t j = j0 + s;
   if (j >= cols) return 0;
-  std::size_t first = wd, last = 0, visited = 0;                       // the words marked
-  Word from = s > 0 ? ~Word(0) << j % 64 : ~Word(0) >> (63 - j % 64);  // cells still ahead
-  for (std::size_t w = j / 64;; w += s) {
-    ++visited;
-    const Word stop = (stops[w] | landed[w]) & from;
-    Word run = from;  // the cells before the nearest stop
+  // The cells before the nearest stop among those ahead (from), all of them when none stops.
+  const auto before = [](Word from, Word stop) {
     if constexpr (s > 0)
-      run &= stop ? (stop & (Word(0) - stop)) - 1 : run;
+      return stop ? from & ((stop & (Word(0) - stop)) - 1) : from;
     else
-      run &= stop ? ~Word(0) << (63 - std::countl_zero(stop)) << 1 : run;
-    if (run) out[w] |= run, first = std::min(first, w), last = std::max(last, w);
-    if (stop || (s > 0 ? w + 1 == wd : w == 0)) break;
-    from = ~Word(0);
+      return stop ? from & ~Word(0) << (63 - std::countl_zero(stop)) << 1 : from;
+  };
+  const std::size_t first = j / 64;
+  std::size_t w = first;
+  Word from = s > 0 ? ~Word(0) << j % 64 : ~Word(0) >> (63 - j % 64);  // cells still ahead
+  Word stop = (stops[w] | landed[w]) & from;
+  if (stop) {  // the slide ends in its first word: most slides on a crowded map
+    if (const Word run = before(from, stop)) {
+      out[w] |= run;
+      runs[nr++] = {std::uint32_t(r), std::uint32_t(w), std::uint32_t(w + 1)};
+    }
+    return 1;
   }
-  if (first <= last)
-    runs[nruns++] = {std::uint32_t(r), std::uint32_t(first), std::uint32_t(last + 1)};
-  return visited;
+  out[w] |= from;
+  while (s > 0 ? w + 1 < wd : w > 0) {
+    w += s;
+    stop = stops[w] | landed[w];
+    const Word run = before(~Word(0), stop);
+    out[w] |= run;
+    if (stop) {
+      if (!run) w -= s;  // the stop is the word's first cell
+      break;
+    }
+  }
+  const std::size_t lo = std::min(first, w), hi = std::max(first, w) + 1;
+  runs[nr++] = {std::uint32_t(r), std::uint32_t(lo), std::uint32_t(hi)};
+  return hi - lo + 1;
 }
 
 // One slide from cell j0 of board row r0 in direction d, marking the reach up to a block, the
@@ -630,10 +646,10 @@ template <int s>
 // globals.
 template <int d>
 [[gnu::always_inline]] inline bool Slide(std::size_t r0, std::size_t j0, std::size_t& steps,
-                                         const Word* landed, std::size_t rows, std::size_t cols,
-                                         std::size_t wd) {
+                                         std::size_t& nr, const Word* landed, std::size_t rows,
+                                         std::size_t cols, std::size_t wd) {
   if constexpr (!di[d]) {
-    steps += Along<dj[d]>(r0, j0, landed, cols, wd);
+    steps += Along<dj[d]>(r0, j0, nr, landed, cols, wd);
     return true;
   } else {
     std::size_t r = r0 + di[d], j = j0 + dj[d];
@@ -642,7 +658,7 @@ template <int d>
       const Word bit = Word(1) << j % 64;
       if ((a[at] | landed[at]) & bit) break;
       if (!c2[at])  // a word marked before is in a run already
-        runs[nruns++] = {std::uint32_t(r), std::uint32_t(j / 64), std::uint32_t(j / 64 + 1)};
+        runs[nr++] = {std::uint32_t(r), std::uint32_t(j / 64), std::uint32_t(j / 64 + 1)};
       c2[at] |= bit;
       if (++steps > 256) return false;
     }
@@ -653,10 +669,10 @@ template <int d>
 // The eight slides from one cell, each compiled for its direction; false as Slide.
 template <int... d>
 [[gnu::always_inline]] inline bool Slides(std::size_t r0, std::size_t j0, std::size_t& steps,
+                                          std::size_t& nr, const Word* landed, std::size_t rows,
+                                          std::size_t cols, std::size_t wd,
                                           std::integer_sequence<int, d...>) {
-  const std::size_t rows = R, cols = C, wd = Wd;
-  const Word* const landed = a + 2 * rows * wd;
-  return (Slide<d>(r0, j0, steps, landed, rows, cols, wd) && ...);
+  return (Slide<d>(r0, j0, steps, nr, landed, rows, cols, wd) && ...);
 }
 
 // A level slid from the list, a cell at a time: each cell slides in the eight directions (the
@@ -664,13 +680,18 @@ template <int... d>
 // rows (long runs over '#' cells), leaving what it marked in runs: the sweeps then add the rest
 // of the reach.
 [[gnu::always_inline]] inline bool Slides() {
-  std::size_t steps = 0;
-  for (std::size_t k = 0; k < nf1; ++k)
-    for (Word x = F1[k].x; x; x &= x - 1)
-      if (!Slides(F1[k].r, std::size_t(F1[k].w) * 64 + std::countr_zero(x), steps,
-                  std::make_integer_sequence<int, 8>()))
-        return false;
-  return true;
+  // Local copies, the run count too: a store through a board could alias the globals.
+  const std::size_t rows = R, cols = C, wd = Wd, nf = nf1;
+  const Word* const landed = a + 2 * rows * wd;
+  const Held* const f = F1;
+  std::size_t steps = 0, nr = 0;
+  bool done = true;
+  for (std::size_t k = 0; k < nf && done; ++k)
+    for (Word x = f[k].x; x && done; x &= x - 1)
+      done = Slides(f[k].r, std::size_t(f[k].w) * 64 + std::countr_zero(x), steps, nr, landed, rows,
+                    cols, wd, std::make_integer_sequence<int, 8>());
+  nruns = nr;
+  return done;
 }
 
 // Cells in a word: the processor's instruction (Hw), or a few shifts, which beat a library call.
@@ -805,6 +826,16 @@ void ToBoard() {
   nf1 = nruns = 0;
 }
 
+// The next frontier of a level slid from the list outgrew F2 (its first words) or has more than
+// RAYHOP_LIST cells: it goes into c1 for the sweeps, beside the words already put there.
+void Spill(std::size_t kept) {
+  for (std::size_t t = 0; t < kept; ++t) Board(F2[t].r, F2[t].w, F2[t].x);
+  for (std::size_t k = 0; k < nruns; ++k)
+    for (std::size_t w = runs[k].lo; w < runs[k].hi; ++w)
+      if (const Word x = c1[runs[k].r * Wd + w]) Board(runs[k].r, w, x);
+  Order();
+}
+
 // Ends a level slid from the list, as Land over the runs marked: the reach less the '#' cells and
 // the cells landed before joins the landed board, and c2 is cleared as it is read (a word marked
 // twice is taken once). The next frontier goes into F2 while it fits, then into c1 for the
@@ -812,13 +843,15 @@ void ToBoard() {
 template <bool Hw>
 [[gnu::always_inline]] inline bool LandRuns() {
   // Local copies: a store through a board could alias the globals.
-  const std::size_t wd = Wd, nr = nruns, lastRow = T ? R : R - 1;
-  const Word top = T ? Word(1) << (C - 1) % 64 : ~Word(0);
+  const std::size_t wd = Wd, nr = nruns, lastRow = T ? R : R - 1, lastWord = T ? wd - 1 : wd;
+  const Word top = Word(1) << (C - 1) % 64;  // a last-row cell, in the last word (along columns)
   Word* const next = c2;
   Word* const landed = a + 2 * R * wd;
   const Word* const hash = a + R * wd;
+  Word* const spill = c1;
+  Held* const f = F2;
   std::size_t kept = 0;
-  bool board = false;  // the next frontier outgrew F2: it is in c1
+  bool full = false;  // words went into c1 for want of room in F2
   std::int64_t count = 0;
   for (std::size_t k = 0; k < nr; ++k) {
     const std::size_t r = runs[k].r;
@@ -829,35 +862,23 @@ template <bool Hw>
       if (!x) continue;
       landed[at] |= x;
       count += Bits<Hw>(x);
-      if (r == lastRow || (T && w + 1 == wd && (x & top))) return true;
-      if (kept < Few && !board) {
-        F2[kept++] = {std::uint32_t(r), std::uint32_t(w), x};
-        continue;
-      }
-      for (std::size_t t = 0; t < kept; ++t) Board(F2[t].r, F2[t].w, F2[t].x);
-      kept = 0, board = true;
-      Board(r, w, x);
+      if (r == lastRow || (w == lastWord && (x & top))) return true;
+      if (kept < Few)
+        f[kept++] = {std::uint32_t(r), std::uint32_t(w), x};
+      else
+        spill[at] = x, full = true;
     }
   }
-  nruns = 0;
   L = count;
-  if (!board && count > RAYHOP_LIST) {
-    for (std::size_t t = 0; t < kept; ++t) Board(F2[t].r, F2[t].w, F2[t].x);
-    board = true;
-  }
-  if (board) {
-    Order();
-    nf1 = 0;
-  } else {
-    std::swap(F1, F2);
-    nf1 = kept;
-  }
-  Listed = !board;
+  Listed = !full && count <= RAYHOP_LIST;
+  if (Listed)
+    std::swap(F1, F2), nf1 = kept;
+  else
+    Spill(kept), nf1 = 0;
+  nruns = 0;
   return false;
 }
 
-// The x86 processors that have a popcount instruction (nearly all today) end a level with it; the
-// default target may not assume it. Test builds without SIMD take the shifts.
 // Ends a level slid from the list (slid) or swept (listed: its frontier was a list).
 template <bool Hw>
 [[gnu::always_inline]] inline bool End(bool slid, bool listed) {
