@@ -666,13 +666,30 @@ template <int d>
   }
 }
 
-// The eight slides from one cell, each compiled for its direction; false as Slide.
-template <int... d>
+// The eight slides from one cell, each compiled for its direction; false as Slide. The three
+// that cross into the board row above, or below, and the two along the row, are skipped together
+// when the cells they step on first all stop them (blocks, landed cells, the edge): mostly so on
+// a corridor map.
 [[gnu::always_inline]] inline bool Slides(std::size_t r0, std::size_t j0, std::size_t& steps,
                                           std::size_t& nr, const Word* landed, std::size_t rows,
-                                          std::size_t cols, std::size_t wd,
-                                          std::integer_sequence<int, d...>) {
-  return (Slide<d>(r0, j0, steps, nr, landed, rows, cols, wd) && ...);
+                                          std::size_t cols, std::size_t wd) {
+  const auto shut = [&](std::size_t r) {
+    const std::size_t b = j0 % 64, at = r * wd + j0 / 64;
+    if (r >= rows) return true;
+    if (b == 0 || b == 63) return false;  // the three cells lie in two words: slide them
+    return ((a[at] | landed[at]) >> (b - 1) & 7) == 7;  // past the row's end: blocks
+  };
+  if (!shut(r0) &&  // the cell itself is landed (a seed may not be: then it slides)
+      (!Slide<2>(r0, j0, steps, nr, landed, rows, cols, wd) ||
+       !Slide<6>(r0, j0, steps, nr, landed, rows, cols, wd)))
+    return false;
+  if (!shut(r0 - 1) && !(Slide<7>(r0, j0, steps, nr, landed, rows, cols, wd) &&
+                         Slide<0>(r0, j0, steps, nr, landed, rows, cols, wd) &&
+                         Slide<1>(r0, j0, steps, nr, landed, rows, cols, wd)))
+    return false;
+  return shut(r0 + 1) || (Slide<3>(r0, j0, steps, nr, landed, rows, cols, wd) &&
+                          Slide<4>(r0, j0, steps, nr, landed, rows, cols, wd) &&
+                          Slide<5>(r0, j0, steps, nr, landed, rows, cols, wd));
 }
 
 // A level slid from the list, a cell at a time: each cell slides in the eight directions (the
@@ -689,7 +706,7 @@ template <int... d>
   for (std::size_t k = 0; k < nf && done; ++k)
     for (Word x = f[k].x; x && done; x &= x - 1)
       done = Slides(f[k].r, std::size_t(f[k].w) * 64 + std::countr_zero(x), steps, nr, landed, rows,
-                    cols, wd, std::make_integer_sequence<int, 8>());
+                    cols, wd);
   nruns = nr;
   return done;
 }
