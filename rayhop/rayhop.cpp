@@ -15,7 +15,9 @@
 // cell slides the same way itself, at this level or an earlier one. Work follows the frontier:
 // only rows, and the span of words in a row, that hold reach are visited; the fills within a
 // row visit only the frontier's words, which a mask of a bit a word names (rows of one or two
-// words go without); and a frontier of a few cells is slid a cell at a time instead.
+// words go without); and a frontier of a few cells is held as a list of its words instead, c1
+// left empty, and slid a cell at a time: such a level costs its cells' slides and the words they
+// mark, nothing a row.
 // Memory: every board is reserved by Read, before "asteroid.out" is opened; the search
 // allocates nothing. The input is read in blocks of a fixed size, up to the last word needed.
 // Bad input: one diagnostic on standard error, exit status 1, "asteroid.out" untouched.
@@ -47,7 +49,8 @@
 #ifndef RAYHOP_LAYOUT
 #define RAYHOP_LAYOUT 0
 #endif
-// Frontiers of at most this many cells are slid a cell at a time (test builds: never, always).
+// Frontiers of at most this many cells, in at most Few words, are held as a list and slid a cell
+// at a time (test builds: never, whenever they fit the list).
 #ifndef RAYHOP_LIST
 #define RAYHOP_LIST 16
 #endif
