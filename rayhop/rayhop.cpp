@@ -54,6 +54,11 @@
 #ifndef RAYHOP_LIST
 #define RAYHOP_LIST 16
 #endif
+// A level slid from the list gives up after this many steps across rows, for the sweeps (test
+// builds: fewer, so that levels give up often).
+#ifndef RAYHOP_STEPS
+#define RAYHOP_STEPS 256
+#endif
 // Boards of at most this many words a row fill every word of a frontier row's span, without the
 // masks (test builds: never, always).
 #ifndef RAYHOP_NARROW
@@ -105,11 +110,12 @@ Held *F1 = held1, *F2 = held2;  // the current frontier's words and the next one
 std::size_t nf1;                // words in F1
 bool Listed;                    // the frontier is held in F1, not in c1
 // The spans of words a level slid from the list has marked in c2, for its end to land and clear.
-// At most one for each step across rows (257 before the level gives up) and two for each cell.
+// At most one for each step across rows (RAYHOP_STEPS + 1 before the level gives up) and two
+// for each cell.
 struct Run {
   std::uint32_t r, lo, hi;  // board row, words lo .. hi - 1
 };
-Run runs[257 + 2 * 64 * Few];
+Run runs[RAYHOP_STEPS + 1 + 2 * 64 * Few];
 std::size_t nruns;
 
 // ---- Reader ----
@@ -644,9 +650,9 @@ template <int s>
 
 // One slide from cell j0 of board row r0 in direction d, marking the reach up to a block, the
 // edge or a landed cell: along the board row a word at a time, otherwise bit by bit, a run for
-// each word it is the first to mark. False once the level has taken more than 256 steps across
-// rows. landed is the landed board, passed in with the sizes: a store to a board may alias the
-// globals.
+// each word it is the first to mark. False once the level has taken more than RAYHOP_STEPS steps
+// across rows. landed is the landed board, passed in with the sizes: a store to a board may alias
+// the globals.
 template <int d>
 [[gnu::always_inline]] inline bool Slide(std::size_t r0, std::size_t j0, std::size_t& steps,
                                          std::size_t& nr, const Word* landed, std::size_t rows,
@@ -663,7 +669,7 @@ template <int d>
       if (!c2[at])  // a word marked before is in a run already
         runs[nr++] = {std::uint32_t(r), std::uint32_t(j / 64), std::uint32_t(j / 64 + 1)};
       c2[at] |= bit;
-      if (++steps > 256) return false;
+      if (++steps > RAYHOP_STEPS) return false;
     }
     return true;
   }
@@ -696,7 +702,7 @@ template <int d>
 }
 
 // A level slid from the list, a cell at a time: each cell slides in the eight directions (the
-// board's directions are the map's, in either layout). Gives up after a few hundred steps across
+// board's directions are the map's, in either layout). Gives up after RAYHOP_STEPS steps across
 // rows (long runs over '#' cells), leaving what it marked in runs: the sweeps then add the rest
 // of the reach.
 [[gnu::always_inline]] inline bool Slides() {
