@@ -50,9 +50,15 @@
 #define RAYHOP_LAYOUT 0
 #endif
 // Frontiers of at most this many cells, in at most Few words, are held as a list and slid a cell
-// at a time (test builds: never, whenever they fit the list).
+// at a time (test builds: never, whenever they fit the list). 64 takes a whole row of a narrow
+// winding corridor, which along the columns is a word in each of up to 39 board rows: a level
+// then costs a fifth of the sweeps'. The frontiers of random maps are far larger.
 #ifndef RAYHOP_LIST
-#define RAYHOP_LIST 16
+#define RAYHOP_LIST 64
+#endif
+// Words the list holds (test builds: a few, so that frontiers outgrow it everywhere).
+#ifndef RAYHOP_FEW
+#define RAYHOP_FEW 64
 #endif
 // A level slid from the list gives up after this many steps across rows, for the sweeps (test
 // builds: fewer, so that levels give up often).
@@ -104,18 +110,18 @@ struct Held {
   std::uint32_t r, w;  // board row, word
   Word x;              // the word's frontier cells
 };
-constexpr std::size_t Few = 16;  // words the list holds
+constexpr std::size_t Few = RAYHOP_FEW;  // words the list holds
 Held held1[Few], held2[Few];
 Held *F1 = held1, *F2 = held2;  // the current frontier's words and the next one's
 std::size_t nf1;                // words in F1
 bool Listed;                    // the frontier is held in F1, not in c1
 // The spans of words a level slid from the list has marked in c2, for its end to land and clear.
 // At most one for each step across rows (RAYHOP_STEPS + 1 before the level gives up) and two
-// for each cell.
+// for each cell (at most RAYHOP_LIST, in Few words).
 struct Run {
   std::uint32_t r, lo, hi;  // board row, words lo .. hi - 1
 };
-Run runs[RAYHOP_STEPS + 1 + 2 * 64 * Few];
+Run runs[RAYHOP_STEPS + 1 + 2 * (RAYHOP_LIST < 64 * Few ? RAYHOP_LIST : 64 * Few)];
 std::size_t nruns;
 
 // ---- Reader ----
