@@ -608,9 +608,9 @@ void Sweep(int s) {
 
 // A slide along board row r from cell j0, to higher bits (s 1) or lower (s -1), a word at a
 // time: marks the cells before the first block, landed cell or the row's end, and records the
-// words marked as a run. Returns the words visited. Cost: the words passed, so that a slide along
-// an open row stays cheap. landed is the landed board, passed in with the sizes: a store to a
-// board may alias the globals.
+// words marked as a run. Returns the words visited, give or take one. Cost: the words passed,
+// so that a slide along an open row stays cheap. landed is the landed board, passed in with the
+// sizes: a store to a board may alias the globals.
 template <int s>
 [[gnu::always_inline]] inline std::size_t Along(std::size_t r, std::size_t j0, std::size_t& nr,
                                                 const Word* board, std::size_t cols,
