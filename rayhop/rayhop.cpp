@@ -801,17 +801,22 @@ template <bool Hw>
   return false;
 }
 
-// Adds the frontier cells x to word w of board row r of c1, widening the row's span; a new row
-// joins rows1, out of order until Order.
-[[gnu::always_inline]] inline void Board(std::size_t r, std::size_t w, Word x) {
-  c1[r * Wd + w] |= x;
+// Widens the span of board row r of c1 to words lo .. hi - 1; a new row joins rows1, out of
+// order until Order.
+[[gnu::always_inline]] inline void Widen(std::size_t r, std::size_t lo, std::size_t hi) {
   if (!hi1[r]) {
-    lo1[r] = std::uint32_t(w), hi1[r] = std::uint32_t(w + 1);
+    lo1[r] = std::uint32_t(lo), hi1[r] = std::uint32_t(hi);
     rows1[nrows1++] = std::uint32_t(r);
   } else {
-    lo1[r] = std::min(lo1[r], std::uint32_t(w));
-    hi1[r] = std::max(hi1[r], std::uint32_t(w + 1));
+    lo1[r] = std::min(lo1[r], std::uint32_t(lo));
+    hi1[r] = std::max(hi1[r], std::uint32_t(hi));
   }
+}
+
+// Adds the frontier cells x to word w of board row r of c1.
+[[gnu::always_inline]] inline void Board(std::size_t r, std::size_t w, Word x) {
+  c1[r * Wd + w] |= x;
+  Widen(r, w, w + 1);
 }
 
 // Finishes a frontier that Board built in c1 for the sweeps: its rows in order and, for the
@@ -858,13 +863,19 @@ void ToBoard() {
   nf1 = nruns = 0;
 }
 
-// The next frontier of a level slid from the list outgrew F2 (its first words) or has more than
-// RAYHOP_LIST cells: it goes into c1 for the sweeps, beside the words already put there.
+// The next frontier of a level slid from the list outgrew F2 (holding its first words) or has
+// more than RAYHOP_LIST cells: it goes into c1 for the sweeps, beside the words put there.
 void Spill(std::size_t kept) {
   for (std::size_t t = 0; t < kept; ++t) Board(F2[t].r, F2[t].w, F2[t].x);
-  for (std::size_t k = 0; k < nruns; ++k)
-    for (std::size_t w = runs[k].lo; w < runs[k].hi; ++w)
-      if (const Word x = c1[runs[k].r * Wd + w]) Board(runs[k].r, w, x);
+  const std::size_t wd = Wd, nr = nruns;  // local copies: a store could alias the globals
+  const Word* const f = c1;
+  for (std::size_t k = 0; k < nr; ++k) {  // a run's span, trimmed to the words that hold cells
+    const std::size_t r = runs[k].r;
+    std::size_t lo = runs[k].lo, hi = runs[k].hi;
+    while (lo < hi && !f[r * wd + lo]) ++lo;
+    while (hi > lo && !f[r * wd + hi - 1]) --hi;
+    if (lo < hi) Widen(r, lo, hi);
+  }
   Order();
 }
 
@@ -883,7 +894,7 @@ template <bool Hw>
   Word* const spill = c1;
   Held* const f = F2;
   std::size_t kept = 0;
-  bool full = false;  // words went into c1 for want of room in F2
+  bool full = false;  // words went into c1: F2 had no room, or the cells outgrew the list
   std::int64_t count = 0;
   for (std::size_t k = 0; k < nr; ++k) {
     const std::size_t r = runs[k].r;
@@ -895,7 +906,7 @@ template <bool Hw>
       landed[at] |= x;
       count += Bits<Hw>(x);
       if (r == lastRow || (w == lastWord && (x & top))) return true;
-      if (kept < Few)
+      if (kept < Few && count <= RAYHOP_LIST)
         f[kept++] = {std::uint32_t(r), std::uint32_t(w), x};
       else
         spill[at] = x, full = true;
