@@ -119,7 +119,7 @@ bool Listed;                    // the frontier is held in F1, not in c1
 // At most one for each step across rows (RAYHOP_STEPS + 1 before the level gives up) and two
 // for each cell (at most RAYHOP_LIST, in Few words).
 struct Run {
-  std::uint32_t r, lo, hi;  // board row, words lo .. hi - 1
+  std::uint32_t r, lo, hi;  // board row; words lo .. hi - 1, counted from the board's first
 };
 Run runs[RAYHOP_STEPS + 1 + 2 * (RAYHOP_LIST < 64 * Few ? RAYHOP_LIST : 64 * Few)];
 std::size_t nruns;
@@ -634,7 +634,7 @@ template <int s>
   if (stop) {  // the slide ends in its first word: most slides on a crowded map
     if (const Word run = before(from, stop)) {
       out[w] |= run;
-      runs[nr++] = {std::uint32_t(r), std::uint32_t(w), std::uint32_t(w + 1)};
+      runs[nr++] = {std::uint32_t(r), std::uint32_t(r * wd + w), std::uint32_t(r * wd + w + 1)};
     }
     return 1;
   }
@@ -650,7 +650,7 @@ template <int s>
     }
   }
   const std::size_t lo = std::min(first, w), hi = std::max(first, w) + 1;
-  runs[nr++] = {std::uint32_t(r), std::uint32_t(lo), std::uint32_t(hi)};
+  runs[nr++] = {std::uint32_t(r), std::uint32_t(r * wd + lo), std::uint32_t(r * wd + hi)};
   return hi - lo + 1;
 }
 
@@ -673,7 +673,7 @@ template <int d>
       const Word bit = Word(1) << j % 64;
       if ((a[at] | landed[at]) & bit) break;
       if (!c2[at])  // a word marked before is in a run already
-        runs[nr++] = {std::uint32_t(r), std::uint32_t(j / 64), std::uint32_t(j / 64 + 1)};
+        runs[nr++] = {std::uint32_t(r), std::uint32_t(at), std::uint32_t(at + 1)};
       c2[at] |= bit;
       if (++steps > RAYHOP_STEPS) return false;
     }
@@ -859,7 +859,8 @@ bool ToList() {
 void ToBoard() {
   for (std::size_t k = 0; k < nf1; ++k) Board(F1[k].r, F1[k].w, F1[k].x);
   Order();
-  for (std::size_t k = 0; k < nruns; ++k) Span(runs[k].r, runs[k].lo, runs[k].hi);
+  for (std::size_t k = 0; k < nruns; ++k)
+    Span(runs[k].r, runs[k].lo - runs[k].r * Wd, runs[k].hi - runs[k].r * Wd);
   nf1 = nruns = 0;
 }
 
@@ -872,9 +873,9 @@ void Spill(std::size_t kept) {
   for (std::size_t k = 0; k < nr; ++k) {  // a run's span, trimmed to the words that hold cells
     const std::size_t r = runs[k].r;
     std::size_t lo = runs[k].lo, hi = runs[k].hi;
-    while (lo < hi && !f[r * wd + lo]) ++lo;
-    while (hi > lo && !f[r * wd + hi - 1]) --hi;
-    if (lo < hi) Widen(r, lo, hi);
+    while (lo < hi && !f[lo]) ++lo;
+    while (hi > lo && !f[hi - 1]) --hi;
+    if (lo < hi) Widen(r, lo - r * wd, hi - r * wd);
   }
   Order();
 }
@@ -897,17 +898,16 @@ template <bool Hw>
   bool full = false;  // words went into c1: F2 had no room, or the cells outgrew the list
   std::int64_t count = 0;
   for (std::size_t k = 0; k < nr; ++k) {
-    const std::size_t r = runs[k].r;
-    for (std::size_t w = runs[k].lo; w < runs[k].hi; ++w) {
-      const std::size_t at = r * wd + w;
+    const std::size_t r = runs[k].r, base = r * wd;
+    for (std::size_t at = runs[k].lo; at < runs[k].hi; ++at) {
       const Word x = next[at] & ~(hash[at] | landed[at]);
       next[at] = 0;
       if (!x) continue;
       landed[at] |= x;
       count += Bits<Hw>(x);
-      if (r == lastRow || (w == lastWord && (x & top))) return true;
+      if (r == lastRow || (at - base == lastWord && (x & top))) return true;
       if (kept < Few && count <= RAYHOP_LIST)
-        f[kept++] = {std::uint32_t(r), std::uint32_t(w), x};
+        f[kept++] = {std::uint32_t(r), std::uint32_t(at - base), x};
       else
         spill[at] = x, full = true;
     }
@@ -922,24 +922,23 @@ template <bool Hw>
   return false;
 }
 
-// Ends a level slid from the list (slid) or swept (listed: its frontier was a list).
-template <bool Hw>
-[[gnu::always_inline]] inline bool End(bool slid, bool listed) {
-  return slid ? LandRuns<Hw>() : Land<Hw>(listed);
-}
+// Ends a level slid from the list (slid) or swept (listed: its frontier was a list). Each end
+// is a function of its own: the short one, taken a level in a corridor, keeps a short entry.
 #if defined(RAYHOP_NO_SIMD)
-bool Ends(bool slid, bool listed) { return End<false>(slid, listed); }
+bool Ends(bool slid, bool listed) { return slid ? LandRuns<false>() : Land<false>(listed); }
 #elif defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-[[gnu::target("popcnt")]] bool LandCounting(bool slid, bool listed) {
-  return End<true>(slid, listed);
-}
+[[gnu::target("popcnt")]] bool LandCounting(bool listed) { return Land<true>(listed); }
+[[gnu::target("popcnt")]] bool LandRunsCounting() { return LandRuns<true>(); }
+[[gnu::noinline]] bool LandShifting(bool listed) { return Land<false>(listed); }
+[[gnu::noinline]] bool LandRunsShifting() { return LandRuns<false>(); }
 // The check reads a word the runtime fills before main; a guarded static would need the C++
 // runtime library loaded at start, which costs more than the whole search on a small map.
 bool Ends(bool slid, bool listed) {
-  return __builtin_cpu_supports("popcnt") ? LandCounting(slid, listed) : End<false>(slid, listed);
+  if (__builtin_cpu_supports("popcnt")) return slid ? LandRunsCounting() : LandCounting(listed);
+  return slid ? LandRunsShifting() : LandShifting(listed);
 }
 #else
-bool Ends(bool slid, bool listed) { return End<true>(slid, listed); }
+bool Ends(bool slid, bool listed) { return slid ? LandRuns<true>() : Land<true>(listed); }
 #endif
 
 // Level by level from the whole first row (level 0) until a cell of the last row is landed on:
