@@ -688,23 +688,23 @@ template <int d>
 [[gnu::always_inline]] inline bool Slides(std::size_t r0, std::size_t j0, std::size_t& steps,
                                           std::size_t& nr, const Word* landed, std::size_t rows,
                                           std::size_t cols, std::size_t wd) {
-  const auto shut = [&](std::size_t r) {
-    const std::size_t b = j0 % 64, at = r * wd + j0 / 64;
+  const std::size_t b = j0 % 64, at0 = r0 * wd + j0 / 64;
+  const auto shut = [&](std::size_t r, std::size_t at) {  // at: the cell's word in row r
     if (r >= rows) return true;
     if (b == 0 || b == 63) return false;  // the three cells lie in two words: slide them
     return ((a[at] | landed[at]) >> (b - 1) & 7) == 7;  // past the row's end: blocks
   };
-  if (!shut(r0) &&  // the cell itself is landed (a seed may not be: then it slides)
+  if (!shut(r0, at0) &&  // the cell itself is landed (a seed may not be: then it slides)
       (!Slide<2>(r0, j0, steps, nr, landed, rows, cols, wd) ||
        !Slide<6>(r0, j0, steps, nr, landed, rows, cols, wd)))
     return false;
-  if (!shut(r0 - 1) && !(Slide<7>(r0, j0, steps, nr, landed, rows, cols, wd) &&
-                         Slide<0>(r0, j0, steps, nr, landed, rows, cols, wd) &&
-                         Slide<1>(r0, j0, steps, nr, landed, rows, cols, wd)))
+  if (!shut(r0 - 1, at0 - wd) && !(Slide<7>(r0, j0, steps, nr, landed, rows, cols, wd) &&
+                                   Slide<0>(r0, j0, steps, nr, landed, rows, cols, wd) &&
+                                   Slide<1>(r0, j0, steps, nr, landed, rows, cols, wd)))
     return false;
-  return shut(r0 + 1) || (Slide<3>(r0, j0, steps, nr, landed, rows, cols, wd) &&
-                          Slide<4>(r0, j0, steps, nr, landed, rows, cols, wd) &&
-                          Slide<5>(r0, j0, steps, nr, landed, rows, cols, wd));
+  return shut(r0 + 1, at0 + wd) || (Slide<3>(r0, j0, steps, nr, landed, rows, cols, wd) &&
+                                    Slide<4>(r0, j0, steps, nr, landed, rows, cols, wd) &&
+                                    Slide<5>(r0, j0, steps, nr, landed, rows, cols, wd));
 }
 
 // A level slid from the list, a cell at a time: each cell slides in the eight directions (the
