@@ -209,10 +209,10 @@ def map_wide(n, rng):
 
 
 def map_tall(cols):
-    """1000000 x cols, blocks 0.3: against the row bookkeeping. 47 columns take the transposed
-    layout (47 long rows, every one visited each level), 63 and 65 the plain one (a million rows
-    of one or two words, the second nearly empty): each level touches every row of a band with
-    a few words each."""
+    """1000000 x cols, blocks 0.3: against the row bookkeeping. 39 columns take the transposed
+    layout (39 long rows, every one visited each level), 47, 63 and 65 the plain one (a million
+    rows of one or two words, the second nearly empty): each level touches every row of a band
+    with a few words each."""
     return lambda n, rng: map_random_shape(1000000, cols, rng, 0.3)
 
 
@@ -241,6 +241,13 @@ def map_serpent(n, rng):
         else:
             rows.append("1" * (n - 1) + "0" if i % 4 == 1 else "0" + "1" * (n - 1))
     return rows
+
+
+def map_narrow_serpent(n, rng):
+    """200000 x 39: the serpent, narrow: each level lands a whole row of 39 cells, which along the
+    columns is a word in each of 39 board rows (against the list's size in words and cells)."""
+    return ["0" * 39 if i % 2 == 0 else "1" * 38 + "0" if i % 4 == 1 else "0" + "1" * 38
+            for i in range(200000)]
 
 
 def map_two_fronts(n, rng):
@@ -279,6 +286,8 @@ MAP_KINDS = {
     "all #": lambda n, rng: ["#" * n for _ in range(n)],
     "serpent": map_serpent,
     "two fronts": map_two_fronts,
+    "serpent 39": map_narrow_serpent,
+    "tall 39": map_tall(39),
     "tall 47": map_tall(47),
     "tall 63": map_tall(63),
     "tall 65": map_tall(65),
@@ -286,7 +295,7 @@ MAP_KINDS = {
     "header tall": lambda n, rng: (100000000, 1, []),
     "header wide": lambda n, rng: (1, 100000000, []),
 }
-FIXED_SHAPE = {"zigzag", "wide", "two fronts", "tall 47", "tall 63", "tall 65", "header tall",
+FIXED_SHAPE = {"zigzag", "wide", "two fronts", "serpent 39", "tall 39", "tall 47", "tall 63", "tall 65", "header tall",
                "header wide"}
 
 

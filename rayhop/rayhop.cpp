@@ -6,7 +6,7 @@
 // State: `a` is now the map's bitboards, a bit a cell: the closed cells (the '1' cells and the
 // cells landed on so far: every slide stops at them) and the input's '#' cells; c1 and c2 are the
 // frontier boards (this level's cells and the next level's). A tall map much narrower than a word
-// (under 48 columns) is laid out along its rows' other side: the eight directions map onto
+// (under 40 columns) is laid out along its rows' other side: the eight directions map onto
 // themselves, and the first and last rows become the first and last bit of every board row.
 // Search: a level at a time, 64 cells a word. The cells landed on at a level are the cells that
 // a slide from the frontier passes, less those reached before: a sweep down carries the
@@ -15,9 +15,10 @@
 // cell slides the same way itself, at this level or an earlier one. Work follows the frontier:
 // only rows, and the span of words in a row, that hold reach are visited; the fills within a
 // row visit only the frontier's words, which a mask of a bit a word names (rows of one or two
-// words go without); and a frontier of a few cells is slid a cell at a time instead. Where the
-// processor has 32-byte registers, the sweeps and the landing take four words a step, and so
-// does the fill of a crowded row, over its whole span.
+// words go without); and a frontier of a few cells is held as a list of its words instead, c1
+// left empty, and slid a cell at a time: such a level costs its cells' slides and the words they
+// mark, nothing a row. Where the processor has 32-byte registers, the sweeps and the landing take
+// four words a step, and so does the fill of a crowded row, over its whole span.
 // Memory: every board is reserved by Read, before "asteroid.out" is opened; the search
 // allocates nothing. The input is read in blocks of a fixed size, up to the last word needed.
 // Bad input: one diagnostic on standard error, exit status 1, "asteroid.out" untouched.
@@ -59,9 +60,21 @@
 #ifndef RAYHOP_LAYOUT
 #define RAYHOP_LAYOUT 0
 #endif
-// Frontiers of at most this many cells are slid a cell at a time (test builds: never, always).
+// Frontiers of at most this many cells, in at most Few words, are held as a list and slid a cell
+// at a time (test builds: never, whenever they fit the list). 64 takes a whole row of a narrow
+// winding corridor, which along the columns is a word in each of up to 39 board rows: a level
+// then costs a fifth of the sweeps'. The frontiers of random maps are far larger.
 #ifndef RAYHOP_LIST
-#define RAYHOP_LIST 16
+#define RAYHOP_LIST 64
+#endif
+// Words the list holds (test builds: a few, so that frontiers outgrow it everywhere).
+#ifndef RAYHOP_FEW
+#define RAYHOP_FEW 64
+#endif
+// A level slid from the list gives up after this many steps across rows, for the sweeps (test
+// builds: fewer, so that levels give up often).
+#ifndef RAYHOP_STEPS
+#define RAYHOP_STEPS 256
 #endif
 // Boards of at most this many words a row fill every word of a frontier row's span, without the
 // masks (test builds: never, always).
@@ -94,7 +107,7 @@ Word* S;         // the sweep's reach into the row at hand, three rows: by dj + 
 // hi - 1 (hi 0: none); the rows of the current frontier in order; the next level's rows.
 std::uint32_t *lo1, *hi1, *lo2, *hi2, *rows1, *rows2, *touched, *merged;
 using Mask = std::uint32_t;  // a bit a word of a board row
-std::size_t Wm;              // mask words in a board row
+std::size_t Wm;              // mask words in a board row (none when not Masked)
 // Per board row, Wm mask words: the words of c1 and c2 that hold bits, for the fills (when
 // Masked). The level that lands a row writes every mask word over its span; those outside are
 // stale, never read.
@@ -102,6 +115,25 @@ Mask *m1, *m2;
 bool Masked;                  // the fills take the masks: rows of more than RAYHOP_NARROW words
 std::size_t nrows1;           // rows in rows1
 std::size_t ntouched, ndown;  // rows in touched (where c2 holds reach); of them, the sweep down's
+// A frontier of few cells is held as a list of its words, c1 left empty: a level slid from it
+// costs its cells' slides, not its rows' bookkeeping.
+struct Held {
+  std::uint32_t r, w;  // board row, word
+  Word x;              // the word's frontier cells
+};
+constexpr std::size_t Few = RAYHOP_FEW;  // words the list holds
+Held held1[Few], held2[Few];
+Held *F1 = held1, *F2 = held2;  // the current frontier's words and the next one's
+std::size_t nf1;                // words in F1
+bool Listed;                    // the frontier is held in F1, not in c1
+// The spans of words a level slid from the list has marked in c2, for its end to land and clear.
+// At most one for each step across rows (RAYHOP_STEPS + 1 before the level gives up) and two
+// for each cell (at most RAYHOP_LIST, in Few words).
+struct Run {
+  std::uint32_t r, lo, hi;  // board row; words lo .. hi - 1, counted from the board's first
+};
+Run runs[RAYHOP_STEPS + 1 + 2 * (RAYHOP_LIST < 64 * Few ? RAYHOP_LIST : 64 * Few)];
+std::size_t nruns;
 
 // ---- Reader ----
 
@@ -233,17 +265,18 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   tline = hline, tcol = hcol;
   auto refuse = [] { Fail(true, Say("%d x %d cells do not fit in memory", m, n)); };
   if ((std::uint64_t(m) + 2) * (std::uint64_t(n) + 1) + 1 >= UINT_MAX) refuse();
-  // A board row costs 72 bytes at least (four words and its bookkeeping): under 48 columns that
-  // would pass 1.5 bytes a cell. A wider map keeps its rows even under 64 columns, as a tall one
-  // then has fewer board rows to visit a level (half the time at 63 columns, density 0.3).
-  T = RAYHOP_LAYOUT == 2 || (RAYHOP_LAYOUT == 0 && n < 48 && m > n);
+  // A board row of one word costs 64 bytes (four words and eight list slots): under 40 columns
+  // that would pass 1.6 bytes a cell. A wider map keeps its rows even under 64 columns, as a
+  // tall one then has fewer board rows to visit a level (half the time at 47 and 63 columns,
+  // density 0.3).
+  T = RAYHOP_LAYOUT == 2 || (RAYHOP_LAYOUT == 0 && n < 40 && m > n);
   R = T ? n : m;
   C = T ? m : n;
   Wd = (C + 63) / 64;
   Last = C % 64 ? (Word(1) << C % 64) - 1 : ~Word(0);
   // Sizes in 64 bits: on a 32-bit system they may not fit a size_t.
-  Wm = (Wd + 31) / 32;
   Masked = Wd > std::size_t(RAYHOP_NARROW);
+  Wm = Masked ? (Wd + 31) / 32 : 0;  // the fills of narrow boards take no masks
   std::uint64_t words = 4 * std::uint64_t(R) * Wd + 3 * Wd;
   std::uint64_t slots = 8 * std::uint64_t(R) + 2 * std::uint64_t(R) * Wm;
   if (words > SIZE_MAX / 8 || slots > SIZE_MAX / 4) refuse();
@@ -739,44 +772,63 @@ void Sweep(int s) {
 }
 
 // A slide along board row r from cell j0, to higher bits (s 1) or lower (s -1), a word at a
-// time: marks the cells before the first block, landed cell or the row's end. Returns the words
-// visited. Cost: the words passed, so that a slide along an open row stays cheap. board is the
-// closed board, passed in with the sizes: a store to a board may alias the globals.
+// time: marks the cells before the first block, landed cell or the row's end, and records the
+// words marked as a run. Returns the words visited, give or take one. Cost: the words passed,
+// so that a slide along an open row stays cheap. board is the closed board, passed in with the
+// sizes: a store to a board may alias the globals.
 template <int s>
-[[gnu::always_inline]] inline std::size_t Along(std::size_t r, std::size_t j0, const Word* board,
-                                                std::size_t cols, std::size_t wd) {
+[[gnu::always_inline]] inline std::size_t Along(std::size_t r, std::size_t j0, std::size_t& nr,
+                                                const Word* board, std::size_t cols,
+                                                std::size_t wd) {
   const Word* const stops = board + r * wd;  // the bits past the row's end block too
   Word* const out = c2 + r * wd;
   const std::size_t j = j0 + s;
   if (j >= cols) return 0;
-  std::size_t first = wd, last = 0, visited = 0;                       // the words marked
-  Word from = s > 0 ? ~Word(0) << j % 64 : ~Word(0) >> (63 - j % 64);  // cells still ahead
-  for (std::size_t w = j / 64;; w += s) {
-    ++visited;
-    const Word stop = stops[w] & from;
-    Word run = from;  // the cells before the nearest stop
+  // The cells before the nearest stop among those ahead (from), all of them when none stops.
+  const auto before = [](Word from, Word stop) {
     if constexpr (s > 0)
-      run &= stop ? (stop & (Word(0) - stop)) - 1 : run;
+      return stop ? from & ((stop & (Word(0) - stop)) - 1) : from;
     else
-      run &= stop ? ~Word(0) << (63 - std::countl_zero(stop)) << 1 : run;
-    if (run) out[w] |= run, first = std::min(first, w), last = std::max(last, w);
-    if (stop || (s > 0 ? w + 1 == wd : w == 0)) break;
-    from = ~Word(0);
+      return stop ? from & ~Word(0) << (63 - std::countl_zero(stop)) << 1 : from;
+  };
+  const std::size_t first = j / 64;
+  std::size_t w = first;
+  Word from = s > 0 ? ~Word(0) << j % 64 : ~Word(0) >> (63 - j % 64);  // cells still ahead
+  Word stop = stops[w] & from;
+  if (stop) {  // the slide ends in its first word: most slides on a crowded map
+    if (const Word run = before(from, stop)) {
+      out[w] |= run;
+      runs[nr++] = {std::uint32_t(r), std::uint32_t(r * wd + w), std::uint32_t(r * wd + w + 1)};
+    }
+    return 1;
   }
-  if (first <= last) Span(r, first, last + 1);
-  return visited;
+  out[w] |= from;
+  while (s > 0 ? w + 1 < wd : w > 0) {
+    w += s;
+    stop = stops[w];
+    const Word run = before(~Word(0), stop);
+    out[w] |= run;
+    if (stop) {
+      if (!run) w -= s;  // the stop is the word's first cell
+      break;
+    }
+  }
+  const std::size_t lo = std::min(first, w), hi = std::max(first, w) + 1;
+  runs[nr++] = {std::uint32_t(r), std::uint32_t(r * wd + lo), std::uint32_t(r * wd + hi)};
+  return hi - lo + 1;
 }
 
 // One slide from cell j0 of board row r0 in direction d, marking the reach up to a block, the
-// edge or a landed cell: along the board row a word at a time, otherwise bit by bit. False once
-// the level has taken more than a few hundred steps across rows.
-// closed is the closed board, passed in with the sizes: a store to a board may alias the globals.
+// edge or a landed cell: along the board row a word at a time, otherwise bit by bit, a run for
+// each word it is the first to mark. False once the level has taken more than RAYHOP_STEPS steps
+// across rows. closed is the closed board, passed in with the sizes: a store to a board may alias
+// the globals.
 template <int d>
 [[gnu::always_inline]] inline bool Slide(std::size_t r0, std::size_t j0, std::size_t& steps,
-                                         const Word* closed, std::size_t rows, std::size_t cols,
-                                         std::size_t wd) {
+                                         std::size_t& nr, const Word* closed, std::size_t rows,
+                                         std::size_t cols, std::size_t wd) {
   if constexpr (!di[d]) {
-    steps += Along<dj[d]>(r0, j0, closed, cols, wd);
+    steps += Along<dj[d]>(r0, j0, nr, closed, cols, wd);
     return true;
   } else {
     std::size_t r = r0 + di[d], j = j0 + dj[d];
@@ -784,36 +836,58 @@ template <int d>
       const std::size_t at = r * wd + j / 64;
       const Word bit = Word(1) << j % 64;
       if (closed[at] & bit) break;
+      if (!c2[at])  // a word marked before is in a run already
+        runs[nr++] = {std::uint32_t(r), std::uint32_t(at), std::uint32_t(at + 1)};
       c2[at] |= bit;
-      Span(r, j / 64, j / 64 + 1);
-      if (++steps > 256) return false;
+      if (++steps > RAYHOP_STEPS) return false;
     }
     return true;
   }
 }
 
-// The eight slides from one cell, each compiled for its direction; false as Slide.
-template <int... d>
+// The eight slides from one cell, each compiled for its direction; false as Slide. The three
+// that cross into the board row above, or below, and the two along the row, are skipped together
+// when the cells they step on first all stop them (blocks, landed cells, the edge): mostly so on
+// a corridor map.
 [[gnu::always_inline]] inline bool Slides(std::size_t r0, std::size_t j0, std::size_t& steps,
-                                          std::integer_sequence<int, d...>) {
-  const std::size_t rows = R, cols = C, wd = Wd;
-  return (Slide<d>(r0, j0, steps, a, rows, cols, wd) && ...);
+                                          std::size_t& nr, const Word* closed, std::size_t rows,
+                                          std::size_t cols, std::size_t wd) {
+  const std::size_t b = j0 % 64, at0 = r0 * wd + j0 / 64;
+  const auto shut = [&](std::size_t r, std::size_t at) {  // at: the cell's word in row r
+    if (r >= rows) return true;
+    if (b == 0 || b == 63) return false;      // the three cells lie in two words: slide them
+    return (closed[at] >> (b - 1) & 7) == 7;  // past the row's end: blocks
+  };
+  if (!shut(r0, at0) &&  // the cell itself is landed (a seed may not be: then it slides)
+      (!Slide<2>(r0, j0, steps, nr, closed, rows, cols, wd) ||
+       !Slide<6>(r0, j0, steps, nr, closed, rows, cols, wd)))
+    return false;
+  if (!shut(r0 - 1, at0 - wd) && !(Slide<7>(r0, j0, steps, nr, closed, rows, cols, wd) &&
+                                   Slide<0>(r0, j0, steps, nr, closed, rows, cols, wd) &&
+                                   Slide<1>(r0, j0, steps, nr, closed, rows, cols, wd)))
+    return false;
+  return shut(r0 + 1, at0 + wd) || (Slide<3>(r0, j0, steps, nr, closed, rows, cols, wd) &&
+                                    Slide<4>(r0, j0, steps, nr, closed, rows, cols, wd) &&
+                                    Slide<5>(r0, j0, steps, nr, closed, rows, cols, wd));
 }
 
-// A level with a handful of frontier cells, a cell at a time: each slides in the eight
-// directions (the board's directions are the map's, in either layout). Gives up after a few
-// hundred steps (long runs over '#' cells), leaving what it marked: the sweeps then add the rest
+// A level slid from the list, a cell at a time: each cell slides in the eight directions (the
+// board's directions are the map's, in either layout). Gives up after RAYHOP_STEPS steps across
+// rows (long runs over '#' cells), leaving what it marked in runs: the sweeps then add the rest
 // of the reach.
 [[gnu::always_inline]] inline bool Slides() {
-  std::size_t steps = 0;
-  for (std::size_t k = 0; k < nrows1; ++k) {
-    const std::size_t r0 = rows1[k];
-    for (std::size_t w = lo1[r0]; w < hi1[r0]; ++w)
-      for (Word x = c1[r0 * Wd + w]; x; x &= x - 1)
-        if (!Slides(r0, w * 64 + std::countr_zero(x), steps, std::make_integer_sequence<int, 8>()))
-          return false;
-  }
-  return true;
+  // Local copies, the run count too: a store through a board could alias the globals.
+  const std::size_t rows = R, cols = C, wd = Wd, nf = nf1;
+  const Word* const closed = a;
+  const Held* const f = F1;
+  std::size_t steps = 0, nr = 0;
+  bool done = true;
+  for (std::size_t k = 0; k < nf && done; ++k)
+    for (Word x = f[k].x; x && done; x &= x - 1)
+      done = Slides(f[k].r, std::size_t(f[k].w) * 64 + std::countr_zero(x), steps, nr, closed, rows,
+                    cols, wd);
+  nruns = nr;
+  return done;
 }
 
 // Cells in a word: the processor's instruction (Hw), or a few shifts, which beat a library call.
@@ -942,19 +1016,144 @@ template <bool Hw>
   return false;
 }
 
-// The x86 processors that have a popcount instruction (nearly all today) end a level with it; the
-// default target may not assume it. Test builds without SIMD take the shifts.
+// Widens the span of board row r of c1 to words lo .. hi - 1; a new row joins rows1, out of
+// order until Order.
+[[gnu::always_inline]] inline void Widen(std::size_t r, std::size_t lo, std::size_t hi) {
+  if (!hi1[r]) {
+    lo1[r] = std::uint32_t(lo), hi1[r] = std::uint32_t(hi);
+    rows1[nrows1++] = std::uint32_t(r);
+  } else {
+    lo1[r] = std::min(lo1[r], std::uint32_t(lo));
+    hi1[r] = std::max(hi1[r], std::uint32_t(hi));
+  }
+}
+
+// Adds the frontier cells x to word w of board row r of c1.
+[[gnu::always_inline]] inline void Board(std::size_t r, std::size_t w, Word x) {
+  c1[r * Wd + w] |= x;
+  Widen(r, w, w + 1);
+}
+
+// Finishes a frontier that Board built in c1 for the sweeps: its rows in order and, for the
+// fills, its rows' masks. Cost: the spans' words.
+void Order() {
+  if (nrows1 > 32) std::sort(rows1, rows1 + nrows1);
+  for (std::size_t t = 1; t < nrows1 && nrows1 <= 32; ++t)
+    for (std::size_t u = t; u > 0 && rows1[u - 1] > rows1[u]; --u)
+      std::swap(rows1[u - 1], rows1[u]);
+  if (!Masked) return;
+  for (std::size_t k = 0; k < nrows1; ++k) {
+    const std::size_t r = rows1[k], lo = lo1[r], hi = hi1[r];
+    Mask* const mask = m1 + r * Wm;
+    for (std::size_t q = lo / 32; q <= (hi - 1) / 32; ++q) mask[q] = 0;
+    for (std::size_t w = lo; w < hi; ++w) mask[w / 32] |= Mask(c1[r * Wd + w] != 0) << w % 32;
+  }
+}
+
+// Moves a frontier of few cells from c1 into the list, leaving c1 empty; false when it has more
+// than RAYHOP_LIST cells or Few words (it stays). Cost: the frontier's words.
+bool ToList() {
+  if (K > RAYHOP_LIST) return false;
+  std::size_t kept = 0;
+  for (std::size_t k = 0; k < nrows1; ++k) {
+    const std::size_t r = rows1[k];
+    for (std::size_t w = lo1[r]; w < hi1[r]; ++w)
+      if (const Word x = c1[r * Wd + w]) {
+        if (kept == Few) return false;
+        F1[kept++] = {std::uint32_t(r), std::uint32_t(w), x};
+      }
+  }
+  for (std::size_t k = 0; k < kept; ++k) c1[F1[k].r * Wd + F1[k].w] = 0;
+  for (std::size_t k = 0; k < nrows1; ++k) hi1[rows1[k]] = 0;
+  nrows1 = 0, nf1 = kept;
+  return true;
+}
+
+// A level slid from the list gave up: the list's cells go back into c1 for the sweeps, and the
+// reach marked so far gets the sweeps' bookkeeping.
+void ToBoard() {
+  for (std::size_t k = 0; k < nf1; ++k) Board(F1[k].r, F1[k].w, F1[k].x);
+  Order();
+  for (std::size_t k = 0; k < nruns; ++k)
+    Span(runs[k].r, runs[k].lo - runs[k].r * Wd, runs[k].hi - runs[k].r * Wd);
+  nf1 = nruns = 0;
+}
+
+// The next frontier of a level slid from the list outgrew F2 (holding its first words) or has
+// more than RAYHOP_LIST cells: it goes into c1 for the sweeps, beside the words put there.
+void Spill(std::size_t kept) {
+  for (std::size_t t = 0; t < kept; ++t) Board(F2[t].r, F2[t].w, F2[t].x);
+  const std::size_t wd = Wd, nr = nruns;  // local copies: a store could alias the globals
+  const Word* const f = c1;
+  for (std::size_t k = 0; k < nr; ++k) {  // a run's span, trimmed to the words that hold cells
+    const std::size_t r = runs[k].r;
+    std::size_t lo = runs[k].lo, hi = runs[k].hi;
+    while (lo < hi && !f[lo]) ++lo;
+    while (hi > lo && !f[hi - 1]) --hi;
+    if (lo < hi) Widen(r, lo - r * wd, hi - r * wd);
+  }
+  Order();
+}
+
+// Ends a level slid from the list, as Land over the runs marked: the reach less the '#' cells and
+// the closed cells joins the closed board, and c2 is cleared as it is read (a word marked
+// twice is taken once). The next frontier goes into F2 while it fits, then into c1 for the
+// sweeps. True when a cell of the last row is landed on. Cost: the words marked.
+template <bool Hw>
+[[gnu::always_inline]] inline bool LandRuns() {
+  // Local copies: a store through a board could alias the globals.
+  const std::size_t wd = Wd, nr = nruns, lastRow = T ? R : R - 1, lastWord = T ? wd - 1 : wd;
+  const Word top = Word(1) << (C - 1) % 64;  // a last-row cell, in the last word (along columns)
+  Word* const next = c2;
+  Word* const closed = a;
+  const Word* const hash = a + R * wd;
+  Word* const spill = c1;
+  Held* const f = F2;
+  std::size_t kept = 0;
+  bool full = false;  // words went into c1: F2 had no room, or the cells outgrew the list
+  std::int64_t count = 0;
+  for (std::size_t k = 0; k < nr; ++k) {
+    const std::size_t r = runs[k].r, base = r * wd;
+    for (std::size_t at = runs[k].lo; at < runs[k].hi; ++at) {
+      const Word x = next[at] & ~(hash[at] | closed[at]);
+      next[at] = 0;
+      if (!x) continue;
+      closed[at] |= x;
+      count += Bits<Hw>(x);
+      if (r == lastRow || (at - base == lastWord && (x & top))) return true;
+      if (kept < Few && count <= RAYHOP_LIST)
+        f[kept++] = {std::uint32_t(r), std::uint32_t(at - base), x};
+      else
+        spill[at] = x, full = true;
+    }
+  }
+  L = count;
+  Listed = !full && count <= RAYHOP_LIST;
+  if (Listed)
+    std::swap(F1, F2), nf1 = kept;
+  else
+    Spill(kept), nf1 = 0;
+  nruns = 0;
+  return false;
+}
+
+// Ends a level slid from the list (slid) or swept (listed: its frontier was a list). Each end
+// is a function of its own: the short one, taken a level in a corridor, keeps a short entry.
 #if defined(RAYHOP_NO_SIMD)
-bool Ends(bool listed) { return Land<false>(listed); }
+bool Ends(bool slid, bool listed) { return slid ? LandRuns<false>() : Land<false>(listed); }
 #elif defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 [[gnu::target("popcnt")]] bool LandCounting(bool listed) { return Land<true>(listed); }
+[[gnu::target("popcnt")]] bool LandRunsCounting() { return LandRuns<true>(); }
+[[gnu::noinline]] bool LandShifting(bool listed) { return Land<false>(listed); }
+[[gnu::noinline]] bool LandRunsShifting() { return LandRuns<false>(); }
 // The check reads a word the runtime fills before main; a guarded static would need the C++
 // runtime library loaded at start, which costs more than the whole search on a small map.
-bool Ends(bool listed) {
-  return __builtin_cpu_supports("popcnt") ? LandCounting(listed) : Land<false>(listed);
+bool Ends(bool slid, bool listed) {
+  if (__builtin_cpu_supports("popcnt")) return slid ? LandRunsCounting() : LandCounting(listed);
+  return slid ? LandRunsShifting() : LandShifting(listed);
 }
 #else
-bool Ends(bool listed) { return Land<true>(listed); }
+bool Ends(bool slid, bool listed) { return slid ? LandRuns<true>() : Land<true>(listed); }
 #endif
 
 // Level by level from the whole first row (level 0) until a cell of the last row is landed on:
@@ -964,29 +1163,36 @@ bool Ends(bool listed) { return Land<true>(listed); }
   if (!a) return 0;  // no row or no column: nothing to seed
   if (T) {           // the first row is bit 0 of every board row
     for (std::size_t r = 0; r < R; ++r)
-      c1[r * Wd] = 1, m1[r * Wm] = 1, lo1[r] = 0, hi1[r] = 1, rows1[r] = std::uint32_t(r);
+      c1[r * Wd] = 1, lo1[r] = 0, hi1[r] = 1, rows1[r] = std::uint32_t(r);
+    if (Masked)
+      for (std::size_t r = 0; r < R; ++r) m1[r * Wm] = 1;
     nrows1 = R;
   } else {
     std::fill(c1, c1 + Wd, ~Word(0));
     c1[Wd - 1] = Last;
     std::fill(m1, m1 + Wm, ~Mask(0));
-    if (Wd % 32) m1[Wm - 1] = (Mask(1) << Wd % 32) - 1;
+    if (Masked && Wd % 32) m1[Wm - 1] = (Mask(1) << Wd % 32) - 1;
     lo1[0] = 0, hi1[0] = std::uint32_t(Wd), rows1[0] = 0;
     nrows1 = 1;
   }
   K = n;
   V = -1;
+  Listed = ToList();
   while (K > 0) {
     ++V;
-    // A frontier of a few cells (mazes, corridors) is cheaper slid a cell at a time.
-    const bool listed = K <= RAYHOP_LIST;
-    if (!listed || !Slides()) {
-      Sweep(1);
-      ndown = ntouched;
-      Sweep(-1);
+    if (Listed && Slides()) {  // a frontier of few cells (mazes, corridors), a cell at a time
+      if (Ends(true, false)) return 1;
+      K = L;
+      continue;
     }
-    if (Ends(listed)) return 1;
+    const bool listed = Listed;
+    if (listed) ToBoard(), Listed = false;
+    Sweep(1);
+    ndown = ntouched;
+    Sweep(-1);
+    if (Ends(false, listed)) return 1;
     K = L;
+    Listed = ToList();
   }
   return 0;
 }
