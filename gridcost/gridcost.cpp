@@ -763,6 +763,13 @@ void Radix(std::vector<unsigned> start, std::uint64_t from) {
   }
 }
 
+// Test builds force the queue for wide values (GRIDCOST_QUEUE 1: coarse buckets, 2: the radix
+// heap) and how many entries coarse buckets hold before they hand over (GRIDCOST_MOST), so that
+// small grids take every path.
+#ifndef GRIDCOST_QUEUE
+#define GRIDCOST_QUEUE 0
+#endif
+
 // Coarse buckets for wide values spread evenly: a ring of buckets, each 2^shift keys wide, so
 // that live keys never wrap onto each other (a key a whole turn ahead lands in the current
 // bucket's own, emptied when its turn began); an entry holds its key less its bucket's base
@@ -895,12 +902,6 @@ std::pair<std::uint64_t, std::uint64_t> Narrow(int close, int small) {
     }
   return {near, tiny};
 }
-
-// Test builds force the queue for wide values (1: coarse buckets, 2: the radix heap) and how
-// many entries coarse buckets hold before they hand over, so that small grids take every path.
-#ifndef GRIDCOST_QUEUE
-#define GRIDCOST_QUEUE 0
-#endif
 
 // Spreads least costs from the start (i0, j0) over the whole of c. A cell is queued again
 // only when its cost strictly drops.
