@@ -138,6 +138,17 @@ def grid_some_narrow(n, rng):
              for _ in range(n)] for _ in range(n)]
 
 
+def grid_negative_some_narrow(n, rng):
+    """Attacks coarse buckets with negative values: the wide negative checkerboard with one row
+    in 48 of -10^6 beside 10^6, whose pairs add up to 0, and so do half the pairs from the rows
+    beside it: each such row settles at one key, through the heap, while the narrow cells stay
+    (about one in 19) just under the share that sends a grid to the radix heap."""
+    rows = grid_negative(n, rng, -10**6)
+    for i in range(0, n, 48):
+        rows[i] = [-10**6 if (i + j) % 2 == 0 else 10**6 for j in range(n)]
+    return rows
+
+
 def grid_mid(n, rng):
     """Attacks wide coarse buckets: values of 256..4095, narrow beside a bucket 16 times the
     width the largest value asks for, and one cell in 100 of 10^6."""
@@ -162,6 +173,7 @@ GRID_KINDS = {
     "walls of 4096": grid_walls_4096,
     "0..1e6 and 1 in 18 of 0..9": grid_some_narrow,
     "256..4095 and 10^6": grid_mid,
+    "wide negative, rows of 0": grid_negative_some_narrow,
     "negative walls": grid_negative_walls,
     "negative walls of 1024": grid_negative_walls_1024,
     "row strip": lambda n, rng: [[rng.randint(0, 9) for _ in range(n * n)]],

@@ -3,9 +3,9 @@
 // A path moves up, right, down or left; its cost is the sum of the values of its cells, both
 // ends included. Negative values are fine unless two neighbours add up to less than zero: then
 // a step to and fro lowers a cost without end, and the input is refused.
-// Cost: O(cells) with a bucket queue when values are small; with wide values spread evenly and
-// none negative, coarse buckets, O(cells) for most inputs and O(cells log cells) at worst; with
-// other wide values, a radix heap, O(cells x bytes of the spread of live keys).
+// Cost: O(cells) with a bucket queue when values are small; with wide values spread evenly,
+// coarse buckets, O(cells) for most inputs and O(cells log cells) at worst; with other wide
+// values, a radix heap, O(cells x bytes of the spread of live keys).
 // Memory: 8 bytes a cell plus the cells waiting in the queue, and a block of input and one of
 // output (1 MiB each) whatever the file's size.
 // Bad input, a lack of memory or a failed write: one diagnostic on standard error, exit status
@@ -176,9 +176,23 @@ long long dropped;            // zeros taken out of the very long token at buf[0
 const char* tok;              // start of the token last scanned, for diagnostics
 long long headLine, headCol;  // position of the header, for a grid that does not fit
 
+// Line ends in a..b. Counted in runs of 255 bytes into a byte, which the compiler turns into
+// vector compares: some 10 times as fast as std::count, which took 4 % of the run on a
+// corridor of 4000 x 4000 (perf).
+long long Lines(const char* a, const char* b) {
+  long long k = 0;
+  for (; b - a >= 255; a += 255) {
+    unsigned char run = 0;
+    for (int i = 0; i < 255; ++i) run += a[i] == '\n';
+    k += run;
+  }
+  for (; a < b; ++a) k += *a == '\n';
+  return k;
+}
+
 // Line and column (1-based) of at, a position in buf. Cost: a pass over buf, only on failure.
 std::pair<long long, long long> Where(const char* at) {
-  long long line = line0 + std::count(static_cast<const char*>(buf), at, '\n');
+  long long line = line0 + Lines(buf, at);
   const char* bol = at;
   while (bol > buf && bol[-1] != '\n') --bol;
   long long col = at - bol + 1;
@@ -256,7 +270,7 @@ Got Squeeze() {
 // Cost: one read a block, and a look back over the new bytes for the last space.
 Got Refill() {
   if (p > buf) {
-    const long long lines = std::count(static_cast<const char*>(buf), p, '\n');
+    const long long lines = Lines(buf, p);
     const char* nl = p;  // after the last line end, looked for only when there is one
     while (lines && nl[-1] != '\n') --nl;
     line0 += lines;
@@ -749,23 +763,51 @@ void Radix(std::vector<unsigned> start, std::uint64_t from) {
   }
 }
 
-// Coarse buckets for wide values spread evenly, none negative: a ring of 256 buckets, each
-// 2^shift keys wide, so that live keys never wrap onto each other (a key a whole turn ahead
-// lands in the current bucket's own, emptied when its turn began); an entry holds its key less
-// its bucket's base (below 2^32) and its cell. A cell whose value is at least a bucket's width
+// Test builds force the queue for wide values (GRIDCOST_QUEUE 1: coarse buckets, 2: the radix
+// heap) and how many entries coarse buckets hold before they hand over (GRIDCOST_MOST), so that
+// small grids take every path.
+#ifndef GRIDCOST_QUEUE
+#define GRIDCOST_QUEUE 0
+#endif
+
+// Coarse buckets for wide values spread evenly: a ring of buckets, each 2^shift keys wide, so
+// that live keys never wrap onto each other (a key a whole turn ahead lands in the current
+// bucket's own, emptied when its turn began); an entry holds its key less its bucket's base
+// (below 2^32) and its cell. A cell whose least rise (see Rise) is at least a bucket's width
 // (wide) cannot be lowered by a cell of its own bucket, so once its bucket's turn comes its cost
 // is final, and the cells of a bucket are taken in any order, their misses overlapping (on
 // 0..10^6 some 20 % faster than a heap a bucket of 16 times narrower ones, which held a cell or
 // two each). Narrow cells, those left, go to a binary heap once their bucket is current, after
 // its wide cells. A cell may be queued again (lowered before its turn by a cell of its bucket
 // taken earlier): an entry whose key is above its cell's is dropped. Cost: O(cells) when narrow
-// cells are few, O(cells log cells) at worst. On 0..10^6 it beat the radix heap by some 15 %;
-// with negative values the doubled keys crowd its buckets, and the radix heap wins. Entries of 8
-// bytes: when more than one cell in 8 waits at once (walls of 4096 between rows of 2 took 13.6
-// bytes a cell beyond the file), the waiting cells go over to the radix heap, 4 bytes an entry.
+// cells are few, O(cells log cells) at worst. On 0..10^6 it beat the radix heap by some 15 %, on
+// the wide negative checkerboard by some 30 % (the radix heap moved each entry down its levels).
+// Entries of 8 bytes: when more than one cell in 8 waits at once (walls of 4096 between rows of
+// 2 took 13.6 bytes a cell beyond the file), the waiting cells go over to the radix heap, 4
+// bytes an entry.
 constexpr int Spread = 4;  // buckets are 2^Spread times as wide as the least width
+// With negative values, 4 times: pair sums spread evenly up to the largest value make a cell
+// narrow 4 times as often as a value does (4 pairs), and 16 times left the wide negative
+// checkerboard just at the share of narrow cells that sends a grid to the radix heap; 4 times
+// ran as fast.
+constexpr int NegSpread = 2;
+
+// The least rise of a key in a step into u: its value, or with doubled keys its value and the
+// least of its neighbours' (a pad counts as 0, which can only make a cell narrow).
+template <bool Doubled>
+inline long long Rise(unsigned u) {
+  if constexpr (!Doubled) {
+    return g[u].L;
+  } else {
+    int lo = std::min(g[u - 1].L, g[u + 1].L);
+    if (u >= W) lo = std::min(lo, g[u - W].L);
+    if (u < T - W) lo = std::min(lo, g[u + W].L);
+    return (long long)g[u].L + lo;
+  }
+}
+
+template <bool Doubled, unsigned Ring>
 void Coarse(unsigned s, int shift) {
-  constexpr unsigned Ring = 4096 >> Spread;
   std::vector<std::vector<std::uint64_t>> q(Ring);
   std::uint64_t full[Ring / 64] = {};  // bit b % 64 of word b / 64: q[b] is not empty
   std::vector<std::uint64_t> work;     // the current bucket's entries
@@ -773,7 +815,12 @@ void Coarse(unsigned s, int shift) {
   std::size_t live = 0;
   std::uint64_t k = 0;  // the current bucket, counted from the start's
   const std::uint64_t low = (1ull << shift) - 1;
+  const long long width = 1ll << shift;
+#ifdef GRIDCOST_MOST
+  const std::size_t most = GRIDCOST_MOST;
+#else
   const std::size_t most = std::size_t(n) * unsigned(m) / 8;  // entries held before handing over
+#endif
   auto toHeap = [&](std::uint64_t e) {
     heap.push_back(e);
     std::push_heap(heap.begin(), heap.end(), std::greater<>());
@@ -789,7 +836,7 @@ void Coarse(unsigned s, int shift) {
   auto take = [&](std::uint64_t e) {
     --live;
     const unsigned u = unsigned(e);
-    if (Key<false>(u) == (k << shift | e >> 32)) Relax<false, long long>(u, push);
+    if (Key<Doubled>(u) == (k << shift | e >> 32)) Relax<Doubled, long long>(u, push);
   };
   // Many wait at once: the radix heap holds them in half the memory. The entries still to be
   // taken (work's from i on) have keys at or above the bucket's base; those below it are done.
@@ -797,7 +844,7 @@ void Coarse(unsigned s, int shift) {
     const std::uint64_t from = k << shift;
     std::vector<unsigned> cells;
     auto add = [&](std::uint64_t e) {
-      if (Key<false>(unsigned(e)) >= from) cells.push_back(unsigned(e));
+      if (Key<Doubled>(unsigned(e)) >= from) cells.push_back(unsigned(e));
     };
     for (; i < work.size(); ++i) add(work[i]);
     for (std::uint64_t e : heap) add(e);
@@ -807,7 +854,7 @@ void Coarse(unsigned s, int shift) {
     }
     std::vector<std::uint64_t>().swap(work);
     std::vector<std::uint64_t>().swap(heap);
-    Radix<false, false>(std::move(cells), from);
+    Radix<Doubled, false>(std::move(cells), from);
   };
   push(s, 0);
   for (;;) {
@@ -821,7 +868,7 @@ void Coarse(unsigned s, int shift) {
         Prefetch(a >= W ? a - W : a);
         Prefetch(a + W < T ? a + W : a);
       }
-      if (g[unsigned(work[i])].L >> shift == 0) {
+      if (Rise<Doubled>(unsigned(work[i])) < width) {
         toHeap(work[i]);
         continue;
       }
@@ -843,6 +890,19 @@ void Coarse(unsigned s, int shift) {
   }
 }
 
+// Counts, in one pass over the grid, the cells whose least rise is below 2^close and those
+// whose value's size is below 2^small.
+template <bool Doubled>
+std::pair<std::uint64_t, std::uint64_t> Narrow(int close, int small) {
+  std::uint64_t near = 0, tiny = 0;
+  for (int i = 0; i < n; ++i)
+    for (unsigned k = Id(i, 0), e = k + unsigned(m); k < e; ++k) {
+      near += Rise<Doubled>(k) < (1ll << close);
+      tiny += std::uint64_t(std::abs(std::int64_t(g[k].L))) >> small == 0;
+    }
+  return {near, tiny};
+}
+
 // Spreads least costs from the start (i0, j0) over the whole of c. A cell is queued again
 // only when its cost strictly drops.
 void Lee(int i0, int j0) {
@@ -858,24 +918,27 @@ void Lee(int i0, int j0) {
       rise < 64 ? Buckets<true, 64>(s) : Buckets<true, 4096>(s);
     return;
   }
-  // Wide values: coarse buckets 2^shift keys wide, unless many values are narrower than a
-  // bucket: cheap regions of those would crowd into few buckets, whose heaps would do all the
-  // work (one huge value among small ones, or small ones beside walls of big ones). Those take
-  // the radix heap, which the largest value does not slow; so do negative values. One pass over
-  // L counts them. Spread evenly, few cells wait at once: entries may hold their keys.
-  // rise < 4095 << least: a ring of 4096 buckets that wide, or of 4096 >> Spread wider ones,
-  // never wraps. Values narrower than the least width crowd the doubled keys.
+  // Wide values: coarse buckets 2^shift keys wide, unless many cells are narrow: cheap regions
+  // of those would crowd into few buckets, whose heaps would do all the work (one huge value
+  // among small ones, or small ones beside walls of big ones). Those take the radix heap, which
+  // the largest value does not slow. One pass over L counts them. There, with negative values,
+  // few values narrower than the least width leave few cells waiting at once: entries may hold
+  // their keys (on walls of 1024 beside rows of -2 and 2, which crowd coarse buckets, some 15 %
+  // faster than entries of cells alone). rise < 4095 << least: a ring of 4096 buckets that wide,
+  // or of 4096 >> Spread wider ones, never wraps.
   const int least = std::bit_width(std::uint64_t(rise) / 4095);
-  const int shift = Lo >= 0 ? least + Spread : least;
-  std::uint64_t narrow = 0;  // cells whose value's size is below 2^shift
-  for (int i = 0; i < n; ++i)
-    for (unsigned k = Id(i, 0), e = k + unsigned(m); k < e; ++k)
-      narrow += std::uint64_t(std::abs(std::int64_t(g[k].L))) >> shift == 0;
-  const bool even = narrow < std::uint64_t(n) * unsigned(m) / 16;
-  if (Lo >= 0)
-    even ? Coarse(s, shift) : Radix<false, false>({s}, 0);
+  const int shift = least + (Lo >= 0 ? Spread : NegSpread);
+  const std::uint64_t cells = std::uint64_t(n) * unsigned(m), few = cells / 16;
+  if (Lo >= 0) {
+    const bool even = GRIDCOST_QUEUE ? GRIDCOST_QUEUE == 1 : Narrow<false>(shift, 0).first < few;
+    even ? Coarse<false, (4096 >> Spread)>(s, shift) : Radix<false, false>({s}, 0);
+    return;
+  }
+  const auto [near, tiny] = Narrow<true>(shift, least);
+  if (GRIDCOST_QUEUE ? GRIDCOST_QUEUE == 1 : near < few)
+    Coarse<true, (4096 >> NegSpread)>(s, shift);
   else
-    even ? Radix<true, true>({s}, 0) : Radix<true, false>({s}, 0);
+    tiny < few ? Radix<true, true>({s}, 0) : Radix<true, false>({s}, 0);
 }
 
 // ---- Writer ----

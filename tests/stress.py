@@ -40,6 +40,24 @@ def values(rng, kind, n, m):
             g[rng.randrange(n)][rng.randrange(m)] = rng.choice(
                 [0, rng.randint(0, 9), rng.randint(hi // 400, hi // 160)])
         return g
+    if kind == "wide negative":  # falls beside rises of about their size: pair sums spread
+        # evenly, so that doubled keys take coarse buckets; a random share of pairs (some cells
+        # in 8 at most) add up to just under or just at a bucket's width, as the program sizes
+        # it from the largest value, and make their cells narrow
+        hi = rng.choice([10**4, 10**6, 10**9])
+        g = [[-rng.randint(0, hi) if (i + j) % 2 == 0 else hi + rng.randint(0, 9)
+              for j in range(m)] for i in range(n)]
+        top = max(max(row) for row in g)
+        if top > 0:
+            width = 1 << ((4 * top) // 4095).bit_length() + 2
+            for _ in range(rng.randint(0, n * m // 8)):
+                i, j = rng.randrange(n), rng.randrange(m)
+                near = [(a, b) for a, b in ((i - 1, j), (i + 1, j), (i, j - 1), (i, j + 1))
+                        if 0 <= a < n and 0 <= b < m]
+                if (i + j) % 2 == 0 and near:
+                    a, b = rng.choice(near)
+                    g[i][j] = rng.choice([width - 1, width]) - g[a][b]
+        return g
     if kind == "threshold":  # largest value just under or at each size where the queue changes
         hi = rng.choice([63, 64, 4095, 4096])
         g = [[rng.randint(0, min(hi, 9)) for _ in range(m)] for _ in range(n)]
@@ -98,8 +116,9 @@ def gridcost_input(rng):
         n, m = rng.randint(1, 8), rng.randint(1, 8)
     kind = rng.choice(["0/1", "0..9", "0..1000", "wide", "large", "negative", "negative large",
                        "threshold", "negative threshold", "spine", "negative spine", "powers",
-                       "walls", "wide, some narrow"])
-    if kind == "wide, some narrow" and rng.random() < 0.5:  # room for coarse buckets to run
+                       "walls", "wide, some narrow", "wide negative"])
+    if kind in ("wide, some narrow", "wide negative") and rng.random() < 0.5:  # room for
+        # coarse buckets to run
         n, m = rng.randint(16, 40), rng.randint(16, 40)
     g = values(rng, kind, n, m)
     coords = [rng.randint(1, n), rng.randint(1, m), rng.randint(1, n), rng.randint(1, m)]
