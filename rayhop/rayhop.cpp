@@ -698,7 +698,12 @@ template <bool Wide>
     std::size_t lo = slo, hi = shi;
     const Word* f = c1 + r * Wd;
     if (k < nrows1 && rows1[k] == r) {
-      if (s > 0 && !(crowded && Fill4(r))) Masked ? Fill(r) : FillSpan(r);
+      // A frontier span of a word or two takes FillSpan whatever the board: the masks and the
+      // four-word steps cost more than its words (the tall maps along their columns).
+      if (s > 0 && hi1[r] - lo1[r] <= 2)
+        FillSpan(r);
+      else if (s > 0 && !(crowded && Fill4(r)))
+        Masked ? Fill(r) : FillSpan(r);
       lo = shi ? std::min<std::size_t>(slo, lo1[r]) : lo1[r];
       hi = std::max<std::size_t>(shi, hi1[r]);
       k += s;  // past either end: the index wraps to beyond nrows1
