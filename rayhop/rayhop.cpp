@@ -682,12 +682,13 @@ bool Fill4(std::size_t) { return false; }
 // frontier, shifted by dj, less the next row's closed cells, and joins the next frontier
 // as it is made, while its words are at hand. Rows where no reach goes on
 // are skipped to the next frontier row. The sweep down also runs the fills within each frontier
-// row.
-void Sweep(int s) {
+// row. Wide: the processor has 32-byte registers (the body is then built for them as a whole).
+template <bool Wide>
+[[gnu::always_inline]] inline void SweepRows(int s) {
   std::size_t k = s > 0 ? 0 : nrows1 - 1, slo = 0, shi = 0;  // S's words that may hold bits
   Word *sl = S, *sd = S + Wd, *sr = S + 2 * Wd;              // dj -1, 0, 1
 #if RAYHOP_AVX2
-  const bool wide = __builtin_cpu_supports("avx2"), crowded = wide && Masked;  // crowded: Fill4
+  const bool wide = Wide, crowded = wide && Masked;  // crowded: Fill4
 #else
   const bool crowded = false;
 #endif
@@ -697,7 +698,12 @@ void Sweep(int s) {
     std::size_t lo = slo, hi = shi;
     const Word* f = c1 + r * Wd;
     if (k < nrows1 && rows1[k] == r) {
-      if (s > 0 && !(crowded && Fill4(r))) Masked ? Fill(r) : FillSpan(r);
+      // A frontier span of a word or two takes FillSpan whatever the board: the masks and the
+      // four-word steps cost more than its words (the tall maps along their columns).
+      if (s > 0 && hi1[r] - lo1[r] <= 2)
+        FillSpan(r);
+      else if (s > 0 && !(crowded && Fill4(r)))
+        Masked ? Fill(r) : FillSpan(r);
       lo = shi ? std::min<std::size_t>(slo, lo1[r]) : lo1[r];
       hi = std::max<std::size_t>(shi, hi1[r]);
       k += s;  // past either end: the index wraps to beyond nrows1
@@ -770,6 +776,16 @@ void Sweep(int s) {
     r = next;
   }
 }
+
+// The sweep, built a second time for 32-byte registers where the processor has them, with the
+// four-word steps and the fills inlined into it: a call a row, and the spills around it, cost as
+// much as a short row's words (tall 39: 4 % less time; blocks 0.58: 1 to 3 %).
+#if RAYHOP_AVX2
+[[gnu::target("avx2,popcnt"), gnu::flatten]] void SweepWide(int s) { SweepRows<true>(s); }
+void Sweep(int s) { __builtin_cpu_supports("avx2") ? SweepWide(s) : SweepRows<false>(s); }
+#else
+void Sweep(int s) { SweepRows<false>(s); }
+#endif
 
 // A slide along board row r from cell j0, to higher bits (s 1) or lower (s -1), a word at a
 // time: marks the cells before the first block, landed cell or the row's end, and records the
