@@ -14,11 +14,11 @@
 // within a row a carry fills the runs of open cells. A slide may stop at a landed cell: that
 // cell slides the same way itself, at this level or an earlier one. Work follows the frontier:
 // only rows, and the span of words in a row, that hold reach are visited; the fills within a
-// row visit only the frontier's words, which a mask of a bit a word names (rows of one or two
-// words go without); and a frontier of a few cells is held as a list of its words instead, c1
-// left empty, and slid a cell at a time: such a level costs its cells' slides and the words they
-// mark, nothing a row. Where the processor has 32-byte registers, the sweeps and the landing take
-// four words a step, and so does the fill of a crowded row, over its whole span.
+// row visit only the frontier's words, which a mask of a bit a word names (rows, and spans, of
+// one or two words go without); and a frontier of a few cells is held as a list of its words
+// instead, c1 left empty, and slid a cell at a time: such a level costs its cells' slides and the
+// words they mark, nothing a row. Where the processor has 32-byte registers, the sweeps and the
+// landing take four words a step, and so does the fill of a crowded row, over its whole span.
 // Memory: every board is reserved by Read, before "asteroid.out" is opened; the search
 // allocates nothing. The input is read in blocks of a fixed size, up to the last word needed.
 // Bad input: one diagnostic on standard error, exit status 1, "asteroid.out" untouched.
