@@ -167,6 +167,18 @@ def rayhop_input(rng):
             m, n = rng.randint(8, 16), rng.choice(WIDEST)
         if rng.random() < 0.3:
             m, n = n, m
+    # Walls: walls of a few holes between rows of few blocks, 65 words wide, the last holding
+    # one mask word: a level lands sparse cells under the holes across mask words, too few words
+    # for the crowded fill, and their slides along the row to the next wall's holes decide the
+    # answer. Lattice: only diagonal slides (a checkerboard of blocks), the second row closed from
+    # where a whole row's four-word steps hand over to the word-at-a-time tail, the last row
+    # before it: every answer carries reach across that word boundary.
+    mix = "walls" if 0.36 <= shape < 0.375 else "lattice" if 0.375 <= shape < 0.39 else None
+    if mix == "walls":
+        m, n = 5, rng.randint(4097, 4160)
+    elif mix == "lattice":
+        m, n = rng.randint(8, 30), rng.choice(LONG + [400, 512, 513])
+        split = 256 * (((n + 63) // 64 - 1) // 4)
     density = rng.choice([0, 0.1, 0.3, 0.5, 0.7, 0.9])
     if shape >= 0.2 and shape < 0.36:
         density = rng.choice([0.2, 0.3, 0.5, 0.6, 0.6, 0.7])  # short slides keep the model fast
@@ -177,15 +189,21 @@ def rayhop_input(rng):
     for i in range(m):
         width = n
         r = rng.random()
-        if r < 0.1:
+        if r < 0.1 and not mix:
             width = rng.randint(1, max(1, n))  # a short word
         elif r < 0.2:
             width = n + rng.randint(1, 5)  # an over-long word: the tail is not looked at
         h = 0.5 if edge_hashes and i in (0, m - 1) else hashes
-        w = "".join("1" if rng.random() < density else "#" if rng.random() < h
+        d = density
+        if mix:
+            h, d = 0, (0.997 if i % 2 else 0.6 if i == 0 else 0.05) if mix == "walls" else 0.1
+        w = "".join("1" if rng.random() < d else "#" if rng.random() < h
                     else rng.choice(open_chars) for _ in range(width))
+        if mix == "lattice":
+            w = "".join("1" if (i + j) % 2 or (i == 1 and j >= split) or (i == m - 1 and j < split)
+                        else c for j, c in enumerate(w))
         words.append(w)
-    if words and rng.random() < 0.1:
+    if words and rng.random() < 0.1 and not mix:
         words = words[:rng.randint(0, len(words))]  # missing words: open rows
     text = f"{m} {n}\n"
     end = "\r\n" if rng.random() < 0.1 else "\n"
