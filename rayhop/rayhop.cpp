@@ -955,6 +955,13 @@ template <bool Hw>
 }
 #endif
 
+// Puts n board rows in order: mostly a few, which an insertion sort orders fastest.
+inline void SortRows(std::uint32_t* rows, std::size_t n) {
+  if (n > 32) return std::sort(rows, rows + n);
+  for (std::size_t t = 1; t < n; ++t)
+    for (std::size_t u = t; u > 0 && rows[u - 1] > rows[u]; --u) std::swap(rows[u - 1], rows[u]);
+}
+
 // Ends a level: the next frontier is the reach (never a closed cell) less the '#' cells; it joins
 // the closed board, and its rows' masks name the words that hold it; the rows that keep
 // cells become rows1 in order (the sweep down listed its rows in order, the sweep up its own after
@@ -964,10 +971,7 @@ template <bool Hw>
 [[gnu::always_inline]] inline bool Land(bool listed) {
   if (listed) {  // the rows come in no order, and mostly few of them
     std::copy(touched, touched + ntouched, merged);
-    if (ntouched > 32) std::sort(merged, merged + ntouched);
-    for (std::size_t t = 1; t < ntouched && ntouched <= 32; ++t)
-      for (std::size_t u = t; u > 0 && merged[u - 1] > merged[u]; --u)
-        std::swap(merged[u - 1], merged[u]);
+    SortRows(merged, ntouched);
   } else {
     std::merge(touched, touched + ndown, std::reverse_iterator(touched + ntouched),
                std::reverse_iterator(touched + ndown), merged);
@@ -1053,10 +1057,7 @@ template <bool Hw>
 // Finishes a frontier that Board built in c1 for the sweeps: its rows in order and, for the
 // fills, its rows' masks. Cost: the spans' words.
 void Order() {
-  if (nrows1 > 32) std::sort(rows1, rows1 + nrows1);
-  for (std::size_t t = 1; t < nrows1 && nrows1 <= 32; ++t)
-    for (std::size_t u = t; u > 0 && rows1[u - 1] > rows1[u]; --u)
-      std::swap(rows1[u - 1], rows1[u]);
+  SortRows(rows1, nrows1);
   if (!Masked) return;
   for (std::size_t k = 0; k < nrows1; ++k) {
     const std::size_t r = rows1[k], lo = lo1[r], hi = hi1[r];
