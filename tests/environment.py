@@ -304,7 +304,8 @@ def corridor_map(m=2000, n=2000):
 def unloadable(r):
     """Whether the loader could not map the program's libraries: no code of ours ran."""
     return r.status == 127 and (b"error while loading shared libraries" in r.err
-                                or r.err == b"out of memory\n")
+                                or r.err == b"out of memory\n"
+                                or r.err.startswith(b"cannot allocate TLS data structures"))
 
 
 def address_limits(s, d):
@@ -334,6 +335,38 @@ def address_limits(s, d):
         problems.append("refused even at 40 MB")
     detail = f"loads from {low / 1e6:g} MB; answer at {', '.join(fits) or 'none'} MB"
     return "; ".join(problems) or None, detail + f"; refused at {', '.join(refused) or 'none'} MB"
+
+
+def refusals_at_address_limits(s, d):
+    """Bad inputs (no input file, a bad count, a bad cell or a negative count) under
+    address-space limits from the least that loads, 8 KiB apart: where even a small
+    allocation fails, the diagnostic still comes, formatted without the heap; never an abort."""
+    if s.sanitized:
+        return "skip", "sanitizers reserve more address space than any limit here"
+    inputs = {"no input file": None, "a bad count": b"2 x\n"}
+    if s.which == "gridcost":
+        inputs["a negative pair"] = b"1 2\n1 1 1 2\n-3 2\n"
+    else:
+        inputs["a negative count"] = b"3 -5\n"
+    # Below some 2 MB the system cannot even start the program, and kills it (SIGSEGV).
+    cannot_start = lambda r: unloadable(r) or (r.status == -signal.SIGSEGV and not r.err)
+    seen, problems = [], []
+    for what, data in inputs.items():
+        low = 1000000
+        while low < 9000000 and cannot_start(run(s, scratch(s, data), limits={resource.RLIMIT_AS: low})):
+            low += 25000
+        for k in range(32):
+            limit = low + k * 8192
+            d = scratch(s, data)
+            r = run(s, d, limits={resource.RLIMIT_AS: limit})
+            if unloadable(r):
+                continue
+            problem = judge(s, r, d, None, BEFORE)
+            if problem:
+                problems.append(f"{what} at {limit / 1e6:g} MB: {problem[:160]}")
+                break
+        seen.append(f"{what}: from {low / 1e6:g} MB")
+    return "; ".join(problems) or None, ", ".join(seen)
 
 
 def full_disk(s, d):
@@ -500,6 +533,8 @@ ROWS = [  # name, programs it applies to, row
     ("40000 x 40000 claimed, then 1 GiB of NUL bytes", ("gridcost",), unbacked_claim),
     ("address-space limit swept from the least that loads to 40 MB", ("gridcost", "rayhop"),
      address_limits),
+    ("bad inputs under address-space limits just above the least that loads",
+     ("gridcost", "rayhop"), refusals_at_address_limits),
     ("full disk (64 KiB file system)", ("gridcost",), full_disk),
     ("file-size limit of 64 KiB", ("gridcost",), size_limit),
     ("file-size limit of 1 byte", ("rayhop",), answer_cut),
