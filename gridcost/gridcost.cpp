@@ -73,10 +73,12 @@ bool SameFile(const char* a, const char* b) {
 }
 int CloseFile(int fd) { return close(fd); }
 // A closed descriptor 0, 1 or 2 would be taken by the next file opened, and a diagnostic would
-// land in it: the null device takes it first.
+// land in it: the null device takes it first or, on a system without one, the root folder, which
+// no read or write gets through.
 int GuardStandard() {
   for (int fd = 0; fd < 3; ++fd)
-    if (fcntl(fd, F_GETFD) < 0 && open("/dev/null", O_RDWR) < 0) return -1;
+    if (fcntl(fd, F_GETFD) < 0 && open("/dev/null", O_RDWR) < 0 && open("/", O_RDONLY) < 0)
+      return -1;
   return 0;
 }
 #endif

@@ -73,9 +73,10 @@ def resident(pid):
     return 0
 
 
-def run(s, cwd, limits=None, closed=(), cap=CAP, hard=HARD, tick=None):
-    """Runs the program in cwd with resource limits set and descriptors closed in the child.
-    tick(seconds) is called while it runs. Bounded: killed past hard seconds or cap bytes."""
+def run(s, cwd, limits=None, closed=(), cap=CAP, hard=HARD, tick=None, wrap=()):
+    """Runs the program in cwd with resource limits set and descriptors closed in the child,
+    started through the command wrap if given. tick(seconds) is called while it runs. Bounded:
+    killed past hard seconds or cap bytes."""
     limits = limits or {}
 
     def child():
@@ -87,7 +88,7 @@ def run(s, cwd, limits=None, closed=(), cap=CAP, hard=HARD, tick=None):
     r = Run()
     with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
         start = time.monotonic()
-        p = subprocess.Popen([s.program], cwd=cwd, stdin=subprocess.DEVNULL, stdout=out, stderr=err,
+        p = subprocess.Popen([*wrap, s.program], cwd=cwd, stdin=subprocess.DEVNULL, stdout=out, stderr=err,
                              preexec_fn=child)
         while True:
             pid, status, usage = os.wait4(p.pid, os.WNOHANG)
@@ -435,6 +436,34 @@ def stderr_closed(s, d):
     return None, "status and files as promised"
 
 
+def no_null_device(s, d):
+    """Standard descriptors closed on a system without a null device (/dev an empty file system
+    in a mount namespace of the run's own; root only): a closed descriptor is still taken
+    before any file is opened, so a diagnostic never lands in a data file and a good input is
+    answered."""
+    if os.geteuid() != 0:
+        return "skip", "a mount namespace of its own needs root"
+    without = lambda closing: ["unshare", "-m", "sh", "-c",
+                               f'mount -t tmpfs tmpfs /dev && exec "$0" {closing}']
+    try:
+        probe = subprocess.run(without("") + ["true"], capture_output=True, timeout=10)
+    except OSError as e:
+        return "skip", f"no unshare: {e}"
+    if probe.returncode != 0:
+        return "skip", f"no mount namespace: {probe.stderr.decode().strip()[:100]}"
+    data, answer = small(s)
+    bad = None if s.which == "gridcost" else b"2 -3\n"  # no lee.in: lee.out is opened next
+    for what, closing, given, want, seen in (("2 closed, bad input", "2>&-", bad, None, False),
+                                             ("0 closed", "0<&-", data, answer, True),
+                                             ("0 and 1 closed", "0<&- 1>&-", data, answer, True)):
+        d = scratch(s, given)
+        r = run(s, d, wrap=without(closing))
+        problem = judge(s, r, d, want, BEFORE, seen=seen)
+        if problem:
+            return f"descriptor {what}: {problem}", None
+    return None, "status and files as promised"
+
+
 def descriptor_limit(s, d):
     """Room for one descriptor beyond the standard three (the loader needs one): gridcost opens
     lee.in and lee.out at once, so it is refused with the reason, and an earlier lee.out is
@@ -541,6 +570,7 @@ ROWS = [  # name, programs it applies to, row
     ("one descriptor beyond the standard three", ("gridcost", "rayhop"), descriptor_limit),
     ("standard error a pipe nobody reads", ("gridcost", "rayhop"), stderr_unread),
     ("standard descriptors closed", ("gridcost", "rayhop"), stderr_closed),
+    ("standard descriptors closed, no null device", ("gridcost", "rayhop"), no_null_device),
     ("lee.out a link to lee.in", ("gridcost",), same_file),
     ("header alone, 10^9 x 1 open cells", ("rayhop",), header_alone),
 ]
