@@ -1250,10 +1250,20 @@ void Write() {
     }
     done += std::size_t(put);
   }
+  // A write error found only at close (a full disk behind a network file system): the answer is
+  // emptied again, by name, so that a failed run leaves no answer behind.
 #ifdef _WIN32
-  if (_close(out) != 0) Fail(false, std::strerror(errno), Out);
+  if (_close(out) != 0) {
+    const int e = errno;
+    if (int again = _open(Out, _O_WRONLY | _O_TRUNC | _O_BINARY); again >= 0) _close(again);
+    Fail(false, std::strerror(e), Out);
+  }
 #else
-  if (close(out) != 0) Fail(false, std::strerror(errno), Out);
+  if (close(out) != 0) {
+    const int e = errno;
+    (void)!truncate(Out, 0);
+    Fail(false, std::strerror(e), Out);
+  }
 #endif
 }
 

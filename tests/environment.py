@@ -10,10 +10,12 @@ row also has its own time and memory bounds.
 Peak memory is the child's ru_maxrss, which includes some 10 MiB of this script's own pages that
 the child starts with; the bounds below allow for that.
 
-Usage: environment.py gridcost|rayhop PROGRAM [--sanitized]
+Usage: environment.py gridcost|rayhop PROGRAM [--sanitized] [--close-fails LIBRARY]
   --sanitized: the build carries sanitizers, which reserve huge address ranges and shadow
   memory, so rows that limit the address space are skipped, memory bounds are not checked and
   time bounds are widened.
+  --close-fails: a library to preload whose close() fails on the output file (close_fails.cpp);
+  without it, that row is skipped.
 """
 import os
 import resource
@@ -45,8 +47,9 @@ MAP_ANSWER = b"3\n"
 class Setting:
     """What the run of one program needs: its name, files, and flags from the command line."""
 
-    def __init__(self, which, program, sanitized):
+    def __init__(self, which, program, sanitized, close_fails=None):
         self.which, self.program, self.sanitized = which, program, sanitized
+        self.close_fails = close_fails
         self.input, self.output = (("lee.in", "lee.out") if which == "gridcost"
                                    else ("asteroid07.in", "asteroid.out"))
         self.quick = QUICK * (4 if sanitized else 1)
@@ -73,10 +76,10 @@ def resident(pid):
     return 0
 
 
-def run(s, cwd, limits=None, closed=(), cap=CAP, hard=HARD, tick=None, wrap=()):
+def run(s, cwd, limits=None, closed=(), cap=CAP, hard=HARD, tick=None, wrap=(), env=None):
     """Runs the program in cwd with resource limits set and descriptors closed in the child,
-    started through the command wrap if given. tick(seconds) is called while it runs. Bounded:
-    killed past hard seconds or cap bytes."""
+    started through the command wrap if given, with variables env added to its environment.
+    tick(seconds) is called while it runs. Bounded: killed past hard seconds or cap bytes."""
     limits = limits or {}
 
     def child():
@@ -88,8 +91,8 @@ def run(s, cwd, limits=None, closed=(), cap=CAP, hard=HARD, tick=None, wrap=()):
     r = Run()
     with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
         start = time.monotonic()
-        p = subprocess.Popen([*wrap, s.program], cwd=cwd, stdin=subprocess.DEVNULL, stdout=out, stderr=err,
-                             preexec_fn=child)
+        p = subprocess.Popen([*wrap, s.program], cwd=cwd, stdin=subprocess.DEVNULL, stdout=out,
+                             stderr=err, preexec_fn=child, env={**os.environ, **(env or {})})
         while True:
             pid, status, usage = os.wait4(p.pid, os.WNOHANG)
             if pid:
@@ -520,6 +523,18 @@ def answer_cut(s, d):
     return None, "status 1, asteroid.out empty"
 
 
+def close_fails(s, d):
+    """The output file's close fails (a write error that a network file system reports only
+    then): the reason is told, and no answer is left behind."""
+    if not s.close_fails:
+        return "skip", "no library given to make close() fail"
+    data, _ = small(s)
+    d = scratch(s, data)
+    r = run(s, d, env={"LD_PRELOAD": s.close_fails, "CLOSE_FAILS": "/" + s.output})
+    problem = judge(s, r, d, None, b"")  # empty, whatever it held before
+    return problem, None if problem else r.err.decode().strip()
+
+
 def same_file(s, d):
     """lee.out a symbolic link, then a hard link, to lee.in: the input survives."""
     data, _ = small(s)
@@ -572,6 +587,7 @@ ROWS = [  # name, programs it applies to, row
     ("standard descriptors closed", ("gridcost", "rayhop"), stderr_closed),
     ("standard descriptors closed, no null device", ("gridcost", "rayhop"), no_null_device),
     ("lee.out a link to lee.in", ("gridcost",), same_file),
+    ("the output file's close fails", ("gridcost", "rayhop"), close_fails),
     ("header alone, 10^9 x 1 open cells", ("rayhop",), header_alone),
 ]
 
@@ -597,7 +613,9 @@ def report(s, name, row, counts):
 def main():
     global ROOT
     which, program = sys.argv[1], os.path.abspath(sys.argv[2])
-    s = Setting(which, program, "--sanitized" in sys.argv[3:])
+    rest = sys.argv[3:]
+    library = rest[rest.index("--close-fails") + 1] if "--close-fails" in rest else None
+    s = Setting(which, program, "--sanitized" in rest, library and os.path.abspath(library))
     counts = {"passed": 0, "failed": 0, "skipped": 0}
     with tempfile.TemporaryDirectory(prefix="environment-") as ROOT:
         for name, programs, row in ROWS:
