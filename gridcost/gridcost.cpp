@@ -33,12 +33,12 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -73,10 +73,12 @@ bool SameFile(const char* a, const char* b) {
 }
 int CloseFile(int fd) { return close(fd); }
 // A closed descriptor 0, 1 or 2 would be taken by the next file opened, and a diagnostic would
-// land in it: the null device takes it first.
+// land in it: the null device takes it first or, on a system without one, the root folder, which
+// no read or write gets through.
 int GuardStandard() {
   for (int fd = 0; fd < 3; ++fd)
-    if (fcntl(fd, F_GETFD) < 0 && open("/dev/null", O_RDWR) < 0) return -1;
+    if (fcntl(fd, F_GETFD) < 0 && open("/dev/null", O_RDWR) < 0 && open("/", O_RDONLY) < 0)
+      return -1;
   return 0;
 }
 #endif
@@ -211,9 +213,20 @@ std::pair<long long, long long> Where(const char* at) {
   std::exit(1);
 }
 
-[[noreturn]] void Fail(const char* at, const std::string& msg, const char* file = "lee.in") {
+[[noreturn]] void Fail(const char* at, const char* msg, const char* file = "lee.in") {
   auto [line, col] = at ? Where(at) : std::pair<long long, long long>(0, 0);
-  FailAt(line, col, msg.c_str(), file);
+  FailAt(line, col, msg, file);
+}
+
+// A diagnostic's text, formatted into a fixed buffer: where memory has run out, a string on the
+// heap, or the exception its failure throws, could not be made, and the run would abort.
+[[gnu::format(printf, 1, 2)]] const char* Say(const char* format, ...) {
+  static char text[256];
+  std::va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  return text;
 }
 
 // "N x M cells do not fit in memory", at the header: for every allocation that fails.
@@ -229,21 +242,25 @@ std::pair<long long, long long> Where(const char* at) {
 bool Space(char ch) { return ch == ' ' || unsigned(ch - '\t') < 5; }
 
 // The token at tok, quoted, with unprintable bytes escaped and a long one cut short.
-std::string Quote() {
-  std::string q = "'";
+const char* Quote() {
+  static char q[4 * 24 + 8];
+  char* e = q;
+  *e++ = '\'';
   int k = 0;
   for (const char* s = tok; s < end && !Space(*s); ++s, ++k) {
-    if (k == 24) return q + "...'";
-    unsigned char ch = *s;
-    if (ch >= 0x20 && ch < 0x7f) {
-      q += char(ch);
-    } else {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02x", ch);
-      q += hex;
+    if (k == 24) {
+      std::memcpy(e, "...", 3), e += 3;
+      break;
     }
+    unsigned char ch = *s;
+    if (ch >= 0x20 && ch < 0x7f)
+      *e++ = char(ch);
+    else
+      e += std::snprintf(e, 5, "\\x%02x", ch);
   }
-  return q + "'";
+  *e++ = '\'';
+  *e = 0;
+  return q;
 }
 
 enum Got { Number, End, NotNumber, TooBig };
@@ -400,10 +417,10 @@ inline Got ScanValue(int& v) {
 }
 
 // Reports a failed scan of the item called what.
-[[noreturn, gnu::cold, gnu::noinline]] void Bad(Got got, const std::string& what) {
-  if (got == End) Fail(tok, what + ": expected an integer, found the end of the file");
-  if (got == NotNumber) Fail(tok, what + ": expected an integer, found " + Quote());
-  Fail(tok, what + ": " + Quote() + " is outside the int range");
+[[noreturn, gnu::cold, gnu::noinline]] void Bad(Got got, const char* what) {
+  if (got == End) Fail(tok, Say("%s: expected an integer, found the end of the file", what));
+  if (got == NotNumber) Fail(tok, Say("%s: expected an integer, found %s", what, Quote()));
+  Fail(tok, Say("%s: %s is outside the int range", what, Quote()));
 }
 
 // Reads an integer in lo..hi for the item called what.
@@ -411,25 +428,34 @@ int Need(const char* what, int lo, int hi) {
   int v = 0;
   if (Got got = Scan(v); got != Number) Bad(got, what);
   if (v < lo || v > hi) {
-    std::string range =
-        hi == INT_MAX ? "a positive integer" : std::to_string(lo) + ".." + std::to_string(hi);
-    Fail(tok, std::string(what) + ": expected " + range + ", found " + Quote());
+    if (hi == INT_MAX) Fail(tok, Say("%s: expected a positive integer, found %s", what, Quote()));
+    Fail(tok, Say("%s: expected %d..%d, found %s", what, lo, hi, Quote()));
   }
   return v;
 }
 
 // "(row, column)" of cell k, 1-based as in the file.
-std::string CellName(unsigned k) {
+struct Name {
   char s[32];
+};
+Name CellName(unsigned k) {
+  Name name;
   const unsigned i = (k - 1) / W + 1, j = (k - 1) % W + 1;
-  std::snprintf(s, sizeof s, "(%u, %u)", flip ? j : i, flip ? i : j);
-  return s;
+  std::snprintf(name.s, sizeof name.s, "(%u, %u)", flip ? j : i, flip ? i : j);
+  return name;
+}
+
+// Reports a failed scan of the value of cell k.
+[[noreturn, gnu::cold, gnu::noinline]] void BadCell(Got got, unsigned k) {
+  char what[40];
+  std::snprintf(what, sizeof what, "cell %s", CellName(k).s);
+  Bad(got, what);
 }
 
 [[noreturn, gnu::cold, gnu::noinline]] void BadPair(unsigned a, unsigned b) {
-  Fail(tok, "cells " + CellName(a) + " and " + CellName(b) + ": values " + std::to_string(g[a].L) +
-                " and " + std::to_string(g[b].L) +
-                " add up to less than zero, so costs have no least value");
+  Fail(tok, Say("cells %s and %s: values %d and %d add up to less than zero, so costs have no "
+                "least value",
+                CellName(a).s, CellName(b).s, g[a].L, g[b].L));
 }
 
 // Two neighbours whose values add up to less than zero leave no least cost.
@@ -520,7 +546,7 @@ void ReadData() {
         continue;
       }
       int v = 0;
-      if (Got got = ScanValue(v); got != Number) Bad(got, "cell " + CellName(k));
+      if (Got got = ScanValue(v); got != Number) BadCell(got, k);
       if (k >= LN) GrowL(k);
       g[k].L = v;
       Lo = std::min<long long>(Lo, v);
@@ -1055,7 +1081,7 @@ int main() {
 #endif
   if (same) Fail(nullptr, "is the same file as lee.in", "lee.out");
   if (fout < 0) Fail(nullptr, std::strerror(outErr), "lee.out");
-  try {  // the queue's buckets, and any string of a message, may find no memory
+  try {  // the queue's buckets may find no memory
     ReadData();
     Lee(ip, jp);
     WriteSol();

@@ -1250,22 +1250,35 @@ void Write() {
     }
     done += std::size_t(put);
   }
+  // A write error found only at close (a full disk behind a network file system): the answer is
+  // emptied again, by name, so that a failed run leaves no answer behind.
 #ifdef _WIN32
-  if (_close(out) != 0) Fail(false, std::strerror(errno), Out);
+  if (_close(out) != 0) {
+    const int e = errno;
+    if (int again = _open(Out, _O_WRONLY | _O_TRUNC | _O_BINARY); again >= 0) _close(again);
+    Fail(false, std::strerror(e), Out);
+  }
 #else
-  if (close(out) != 0) Fail(false, std::strerror(errno), Out);
+  if (close(out) != 0) {
+    const int e = errno;
+    (void)!truncate(Out, 0);
+    Fail(false, std::strerror(e), Out);
+  }
 #endif
 }
 
 // A standard descriptor closed at start would be taken by the first file opened, and a
-// diagnostic would then land in it: the null device takes its place. A file-size limit is to
+// diagnostic would then land in it: the null device takes its place or, on a system without one,
+// the root folder, which no read or write gets through. A file-size limit is to
 // fail the write with its reason, and a closed pipe the diagnostic, not to kill the run. On Windows
 // the C runtime keeps descriptors 0 to 2 for the standard streams even without a console, so no
 // file takes them, and there is no such signal.
 void Guard() {
 #ifndef _WIN32
   for (int k = 0; k < 3; ++k)
-    if (fcntl(k, F_GETFD) < 0 && errno == EBADF && open("/dev/null", O_RDWR) != k) std::exit(1);
+    if (fcntl(k, F_GETFD) < 0 && errno == EBADF && open("/dev/null", O_RDWR) != k &&
+        open("/", O_RDONLY) != k)
+      std::exit(1);
   std::signal(SIGXFSZ, SIG_IGN);
   std::signal(SIGPIPE, SIG_IGN);  // a diagnostic to a pipe nobody reads: still exit status 1
 #endif

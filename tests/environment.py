@@ -10,10 +10,12 @@ row also has its own time and memory bounds.
 Peak memory is the child's ru_maxrss, which includes some 10 MiB of this script's own pages that
 the child starts with; the bounds below allow for that.
 
-Usage: environment.py gridcost|rayhop PROGRAM [--sanitized]
+Usage: environment.py gridcost|rayhop PROGRAM [--sanitized] [--close-fails LIBRARY]
   --sanitized: the build carries sanitizers, which reserve huge address ranges and shadow
   memory, so rows that limit the address space are skipped, memory bounds are not checked and
   time bounds are widened.
+  --close-fails: a library to preload whose close() fails on the output file (close_fails.cpp);
+  without it, that row is skipped.
 """
 import os
 import resource
@@ -45,8 +47,9 @@ MAP_ANSWER = b"3\n"
 class Setting:
     """What the run of one program needs: its name, files, and flags from the command line."""
 
-    def __init__(self, which, program, sanitized):
+    def __init__(self, which, program, sanitized, close_fails=None):
         self.which, self.program, self.sanitized = which, program, sanitized
+        self.close_fails = close_fails
         self.input, self.output = (("lee.in", "lee.out") if which == "gridcost"
                                    else ("asteroid07.in", "asteroid.out"))
         self.quick = QUICK * (4 if sanitized else 1)
@@ -73,8 +76,9 @@ def resident(pid):
     return 0
 
 
-def run(s, cwd, limits=None, closed=(), cap=CAP, hard=HARD, tick=None):
-    """Runs the program in cwd with resource limits set and descriptors closed in the child.
+def run(s, cwd, limits=None, closed=(), cap=CAP, hard=HARD, tick=None, wrap=(), env=None):
+    """Runs the program in cwd with resource limits set and descriptors closed in the child,
+    started through the command wrap if given, with variables env added to its environment.
     tick(seconds) is called while it runs. Bounded: killed past hard seconds or cap bytes."""
     limits = limits or {}
 
@@ -87,8 +91,8 @@ def run(s, cwd, limits=None, closed=(), cap=CAP, hard=HARD, tick=None):
     r = Run()
     with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
         start = time.monotonic()
-        p = subprocess.Popen([s.program], cwd=cwd, stdin=subprocess.DEVNULL, stdout=out, stderr=err,
-                             preexec_fn=child)
+        p = subprocess.Popen([*wrap, s.program], cwd=cwd, stdin=subprocess.DEVNULL, stdout=out,
+                             stderr=err, preexec_fn=child, env={**os.environ, **(env or {})})
         while True:
             pid, status, usage = os.wait4(p.pid, os.WNOHANG)
             if pid:
@@ -304,7 +308,8 @@ def corridor_map(m=2000, n=2000):
 def unloadable(r):
     """Whether the loader could not map the program's libraries: no code of ours ran."""
     return r.status == 127 and (b"error while loading shared libraries" in r.err
-                                or r.err == b"out of memory\n")
+                                or r.err == b"out of memory\n"
+                                or r.err.startswith(b"cannot allocate TLS data structures"))
 
 
 def address_limits(s, d):
@@ -334,6 +339,38 @@ def address_limits(s, d):
         problems.append("refused even at 40 MB")
     detail = f"loads from {low / 1e6:g} MB; answer at {', '.join(fits) or 'none'} MB"
     return "; ".join(problems) or None, detail + f"; refused at {', '.join(refused) or 'none'} MB"
+
+
+def refusals_at_address_limits(s, d):
+    """Bad inputs (no input file, a bad count, a bad cell or a negative count) under
+    address-space limits from the least that loads, 8 KiB apart: where even a small
+    allocation fails, the diagnostic still comes, formatted without the heap; never an abort."""
+    if s.sanitized:
+        return "skip", "sanitizers reserve more address space than any limit here"
+    inputs = {"no input file": None, "a bad count": b"2 x\n"}
+    if s.which == "gridcost":
+        inputs["a negative pair"] = b"1 2\n1 1 1 2\n-3 2\n"
+    else:
+        inputs["a negative count"] = b"3 -5\n"
+    # Below some 2 MB the system cannot even start the program, and kills it (SIGSEGV).
+    cannot_start = lambda r: unloadable(r) or (r.status == -signal.SIGSEGV and not r.err)
+    seen, problems = [], []
+    for what, data in inputs.items():
+        low = 1000000
+        while low < 9000000 and cannot_start(run(s, scratch(s, data), limits={resource.RLIMIT_AS: low})):
+            low += 25000
+        for k in range(32):
+            limit = low + k * 8192
+            d = scratch(s, data)
+            r = run(s, d, limits={resource.RLIMIT_AS: limit})
+            if unloadable(r):
+                continue
+            problem = judge(s, r, d, None, BEFORE)
+            if problem:
+                problems.append(f"{what} at {limit / 1e6:g} MB: {problem[:160]}")
+                break
+        seen.append(f"{what}: from {low / 1e6:g} MB")
+    return "; ".join(problems) or None, ", ".join(seen)
 
 
 def full_disk(s, d):
@@ -402,6 +439,34 @@ def stderr_closed(s, d):
     return None, "status and files as promised"
 
 
+def no_null_device(s, d):
+    """Standard descriptors closed on a system without a null device (/dev an empty file system
+    in a mount namespace of the run's own; root only): a closed descriptor is still taken
+    before any file is opened, so a diagnostic never lands in a data file and a good input is
+    answered."""
+    if os.geteuid() != 0:
+        return "skip", "a mount namespace of its own needs root"
+    without = lambda closing: ["unshare", "-m", "sh", "-c",
+                               f'mount -t tmpfs tmpfs /dev && exec "$0" {closing}']
+    try:
+        probe = subprocess.run(without("") + ["true"], capture_output=True, timeout=10)
+    except OSError as e:
+        return "skip", f"no unshare: {e}"
+    if probe.returncode != 0:
+        return "skip", f"no mount namespace: {probe.stderr.decode().strip()[:100]}"
+    data, answer = small(s)
+    bad = None if s.which == "gridcost" else b"2 -3\n"  # no lee.in: lee.out is opened next
+    for what, closing, given, want, seen in (("2 closed, bad input", "2>&-", bad, None, False),
+                                             ("0 closed", "0<&-", data, answer, True),
+                                             ("0 and 1 closed", "0<&- 1>&-", data, answer, True)):
+        d = scratch(s, given)
+        r = run(s, d, wrap=without(closing))
+        problem = judge(s, r, d, want, BEFORE, seen=seen)
+        if problem:
+            return f"descriptor {what}: {problem}", None
+    return None, "status and files as promised"
+
+
 def descriptor_limit(s, d):
     """Room for one descriptor beyond the standard three (the loader needs one): gridcost opens
     lee.in and lee.out at once, so it is refused with the reason, and an earlier lee.out is
@@ -458,6 +523,18 @@ def answer_cut(s, d):
     return None, "status 1, asteroid.out empty"
 
 
+def close_fails(s, d):
+    """The output file's close fails (a write error that a network file system reports only
+    then): the reason is told, and no answer is left behind."""
+    if not s.close_fails:
+        return "skip", "no library given to make close() fail"
+    data, _ = small(s)
+    d = scratch(s, data)
+    r = run(s, d, env={"LD_PRELOAD": s.close_fails, "CLOSE_FAILS": "/" + s.output})
+    problem = judge(s, r, d, None, b"")  # empty, whatever it held before
+    return problem, None if problem else r.err.decode().strip()
+
+
 def same_file(s, d):
     """lee.out a symbolic link, then a hard link, to lee.in: the input survives."""
     data, _ = small(s)
@@ -500,13 +577,17 @@ ROWS = [  # name, programs it applies to, row
     ("40000 x 40000 claimed, then 1 GiB of NUL bytes", ("gridcost",), unbacked_claim),
     ("address-space limit swept from the least that loads to 40 MB", ("gridcost", "rayhop"),
      address_limits),
+    ("bad inputs under address-space limits just above the least that loads",
+     ("gridcost", "rayhop"), refusals_at_address_limits),
     ("full disk (64 KiB file system)", ("gridcost",), full_disk),
     ("file-size limit of 64 KiB", ("gridcost",), size_limit),
     ("file-size limit of 1 byte", ("rayhop",), answer_cut),
     ("one descriptor beyond the standard three", ("gridcost", "rayhop"), descriptor_limit),
     ("standard error a pipe nobody reads", ("gridcost", "rayhop"), stderr_unread),
     ("standard descriptors closed", ("gridcost", "rayhop"), stderr_closed),
+    ("standard descriptors closed, no null device", ("gridcost", "rayhop"), no_null_device),
     ("lee.out a link to lee.in", ("gridcost",), same_file),
+    ("the output file's close fails", ("gridcost", "rayhop"), close_fails),
     ("header alone, 10^9 x 1 open cells", ("rayhop",), header_alone),
 ]
 
@@ -532,7 +613,9 @@ def report(s, name, row, counts):
 def main():
     global ROOT
     which, program = sys.argv[1], os.path.abspath(sys.argv[2])
-    s = Setting(which, program, "--sanitized" in sys.argv[3:])
+    rest = sys.argv[3:]
+    library = rest[rest.index("--close-fails") + 1] if "--close-fails" in rest else None
+    s = Setting(which, program, "--sanitized" in rest, library and os.path.abspath(library))
     counts = {"passed": 0, "failed": 0, "skipped": 0}
     with tempfile.TemporaryDirectory(prefix="environment-") as ROOT:
         for name, programs, row in ROWS:
