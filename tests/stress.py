@@ -7,6 +7,7 @@ Usage: stress.py gridcost|rayhop PROGRAM [--count N] [--seed S] [--jobs J] [--em
 A failure prints the seed, the case number, the input and both outputs.
 """
 import argparse
+import collections
 import concurrent.futures
 import os
 import random
@@ -246,18 +247,22 @@ def main():
     make = gridcost_input if a.which == "gridcost" else rayhop_input
     model = getattr(models, a.which)
     rng = random.Random(a.seed)
-    # All inputs come from the one generator first, so a seed names the same cases however
-    # many run at once; the first failure in case order is the one reported.
-    inputs = [make(rng) for _ in range(a.count)]
+    # All inputs come from the one generator in case order, so a seed names the same cases
+    # however many run at once; the first failure in case order is the one reported. Only a
+    # window of cases is held at a time: all of them at once took gigabytes.
+    window = collections.deque()
     with concurrent.futures.ThreadPoolExecutor(max(1, a.jobs)) as pool:
-        runs = [pool.submit(run, a, a.program, k, data, model(data)) for k, data in enumerate(inputs)]
-        for done in runs:
-            failure = done.result()
-            if failure:
-                for r in runs:
-                    r.cancel()
-                print(failure)
-                return 1
+        for k in range(a.count + 1):
+            if k < a.count:
+                data = make(rng)
+                window.append(pool.submit(run, a, a.program, k, data, model(data)))
+            while window and (len(window) > 4 * max(1, a.jobs) or k == a.count):
+                failure = window.popleft().result()
+                if failure:
+                    for r in window:
+                        r.cancel()
+                    print(failure)
+                    return 1
     print(f"{a.which}: {a.count} random inputs agree with the model (seed {a.seed})")
     return 0
 
