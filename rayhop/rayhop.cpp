@@ -272,10 +272,11 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   tline = hline, tcol = hcol;
   auto refuse = [] { Fail(true, Say("%d x %d cells do not fit in memory", m, n)); };
   if ((std::uint64_t(m) + 2) * (std::uint64_t(n) + 1) + 1 >= UINT_MAX) refuse();
-  // A board row of one word costs 52 bytes (four words and five list slots): under RAYHOP_TALL
-  // columns that would pass 1.6 bytes a cell. A wider map keeps its rows even under 64 columns,
-  // as a tall one then has fewer board rows to visit a level (along its columns every level
-  // visits all of them: tall 39 at density 0.3 takes twice the time so).
+  // A board row of one word costs 52 bytes (four words and five list slots): 1.63 bytes a cell
+  // at RAYHOP_TALL columns, more below. A wider map keeps its rows even under 64 columns, as a
+  // tall one then has fewer board rows to visit a level (along its columns every level visits
+  // all of them: tall 33 to 39 at density 0.3 take 1.6 times as long so; an open map, whose one
+  // level lands every row, takes half the time).
   T = RAYHOP_LAYOUT == 2 || (RAYHOP_LAYOUT == 0 && n < RAYHOP_TALL && m > n);
   R = T ? n : m;
   C = T ? m : n;
@@ -294,6 +295,7 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   c1 = a + 2 * R * Wd;
   c2 = c1 + R * Wd;
   S = c2 + R * Wd;
+  // Rows of one word: lo2 is lo1, the sixth list not reserved.
   std::uint32_t** list[] = {&hi1, &hi2, &rows1, &touched, &lo1, &lo2};
   for (std::size_t k = 0; k < 6; ++k) *list[k] = s + std::min(k, lists - 1) * R;
   m1 = s + lists * R;
