@@ -996,12 +996,12 @@ template <bool Hw>
   // sweep up its own after them the other way round; the few listed before the sweeps are sorted
   // and merged in from the end.
   std::uint32_t* const merged = rows1;
-  const std::size_t first = nfirst;
-  std::merge(touched + first, touched + ndown, std::reverse_iterator(touched + nt),
+  const std::size_t early = nfirst;
+  std::merge(touched + early, touched + ndown, std::reverse_iterator(touched + nt),
              std::reverse_iterator(touched + ndown), merged);
-  if (first) {
-    SortRows(touched, first);
-    for (std::size_t u = nt - first, v = first, at = nt; v > 0;)
+  if (early) {
+    SortRows(touched, early);
+    for (std::size_t u = nt - early, v = early, at = nt; v > 0;)
       merged[--at] = u > 0 && merged[u - 1] > touched[v - 1] ? merged[--u] : touched[--v];
   }
   const bool masked = Masked;
