@@ -221,10 +221,10 @@ def map_wide(n, rng):
 
 
 def map_tall(cols):
-    """1000000 x cols, blocks 0.3: against the row bookkeeping. 39 columns take the transposed
-    layout (39 long rows, every one visited each level), 47, 63 and 65 the plain one (a million
-    rows of one or two words, the second nearly empty): each level touches every row of a band
-    with a few words each."""
+    """1000000 x cols, blocks 0.3: against the row bookkeeping. 31 columns take the transposed
+    layout (31 long rows, every one visited each level), 33 to 65 the plain one (a million rows
+    of one or two words, the second nearly empty): each level touches every row of a band with a
+    few words each."""
     return lambda n, rng: map_random_shape(1000000, cols, rng, 0.3)
 
 
@@ -257,7 +257,8 @@ def map_serpent(n, rng):
 
 def map_narrow_serpent(n, rng):
     """200000 x 39: the serpent, narrow: each level lands a whole row of 39 cells, which along the
-    columns is a word in each of 39 board rows (against the list's size in words and cells)."""
+    columns (once the layout of maps under 40 columns) is a word in each of 39 board rows
+    (against the list's size in words and cells)."""
     return ["0" * 39 if i % 2 == 0 else "1" * 38 + "0" if i % 4 == 1 else "0" + "1" * 38
             for i in range(200000)]
 
@@ -299,15 +300,23 @@ MAP_KINDS = {
     "serpent": map_serpent,
     "two fronts": map_two_fronts,
     "serpent 39": map_narrow_serpent,
+    "tall 31": map_tall(31),
+    "tall 33": map_tall(33),
     "tall 39": map_tall(39),
     "tall 47": map_tall(47),
     "tall 63": map_tall(63),
     "tall 65": map_tall(65),
+    # All open and narrow, just wide enough for the plain layout: one level that lands a million
+    # rows of one word each (along the columns it would be 33 long rows).
+    "open 33": lambda n, rng: ["0" * 33] * 1000000,
+    # The same, blocks 0.1: some 37000 levels whose reach spans hundreds of rows of one word.
+    "sparse tall 33": lambda n, rng: map_random_shape(1000000, 33, rng, 0.1),
     # A header alone claims an open map: one column of 10^8 rows, one row of 10^8 columns.
     "header tall": lambda n, rng: (100000000, 1, []),
     "header wide": lambda n, rng: (1, 100000000, []),
 }
-FIXED_SHAPE = {"zigzag", "wide", "two fronts", "serpent 39", "tall 39", "tall 47", "tall 63", "tall 65", "header tall",
+FIXED_SHAPE = {"zigzag", "wide", "two fronts", "serpent 39", "tall 31", "tall 33", "tall 39",
+               "tall 47", "tall 63", "tall 65", "open 33", "sparse tall 33", "header tall",
                "header wide"}
 
 

@@ -6,7 +6,7 @@
 // State: `a` is now the map's bitboards, a bit a cell: the closed cells (the '1' cells and the
 // cells landed on so far: every slide stops at them) and the input's '#' cells; c1 and c2 are the
 // frontier boards (this level's cells and the next level's). A tall map much narrower than a word
-// (under 40 columns) is laid out along its rows' other side: the eight directions map onto
+// (under 32 columns) is laid out along its rows' other side: the eight directions map onto
 // themselves, and the first and last rows become the first and last bit of every board row.
 // Search: a level at a time, 64 cells a word. The cells landed on at a level are the cells that
 // a slide from the frontier passes, less those reached before: a sweep down carries the
@@ -60,9 +60,13 @@
 #ifndef RAYHOP_LAYOUT
 #define RAYHOP_LAYOUT 0
 #endif
+// Maps taller than wide and narrower than this are laid out along their columns.
+#ifndef RAYHOP_TALL
+#define RAYHOP_TALL 32
+#endif
 // Frontiers of at most this many cells, in at most Few words, are held as a list and slid a cell
 // at a time (test builds: never, whenever they fit the list). 64 takes a whole row of a narrow
-// winding corridor, which along the columns is a word in each of up to 39 board rows: a level
+// winding corridor, which along the columns is a word in each of up to 31 board rows: a level
 // then costs a fifth of the sweeps'. The frontiers of random maps are far larger.
 #ifndef RAYHOP_LIST
 #define RAYHOP_LIST 64
@@ -104,17 +108,20 @@ std::size_t Wd;  // words in a board row
 Word Last;       // the bits of a row's last word that are cells
 Word* S;         // the sweep's reach into the row at hand, three rows: by dj + 1
 // Per board row (32-bit, as R <= 2^32): the words of c1 and c2 that may hold bits, from lo to
-// hi - 1 (hi 0: none); the rows of the current frontier in order; the next level's rows.
-std::uint32_t *lo1, *hi1, *lo2, *hi2, *rows1, *rows2, *touched, *merged;
+// hi - 1 (hi 0: none); the rows of the current frontier in order; the rows where c2 holds reach.
+// Rows of one word share lo1 and lo2, always 0: a board row then costs 52 bytes in all.
+std::uint32_t *lo1, *hi1, *lo2, *hi2, *rows1, *touched;
 using Mask = std::uint32_t;  // a bit a word of a board row
 std::size_t Wm;              // mask words in a board row (none when not Masked)
 // Per board row, Wm mask words: the words of c1 and c2 that hold bits, for the fills (when
 // Masked). The level that lands a row writes every mask word over its span; those outside are
 // stale, never read.
 Mask *m1, *m2;
-bool Masked;                  // the fills take the masks: rows of more than RAYHOP_NARROW words
-std::size_t nrows1;           // rows in rows1
-std::size_t ntouched, ndown;  // rows in touched (where c2 holds reach); of them, the sweep down's
+bool Masked;         // the fills take the masks: rows of more than RAYHOP_NARROW words
+std::size_t nrows1;  // rows in rows1
+// Rows in touched (where c2 holds reach); of them, those listed before the sweeps (in no order:
+// the runs of a level that gave up its list), and those up to the sweep up's.
+std::size_t ntouched, nfirst, ndown;
 // A frontier of few cells is held as a list of its words, c1 left empty: a level slid from it
 // costs its cells' slides, not its rows' bookkeeping.
 struct Held {
@@ -265,11 +272,12 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   tline = hline, tcol = hcol;
   auto refuse = [] { Fail(true, Say("%d x %d cells do not fit in memory", m, n)); };
   if ((std::uint64_t(m) + 2) * (std::uint64_t(n) + 1) + 1 >= UINT_MAX) refuse();
-  // A board row of one word costs 64 bytes (four words and eight list slots): under 40 columns
-  // that would pass 1.6 bytes a cell. A wider map keeps its rows even under 64 columns, as a
-  // tall one then has fewer board rows to visit a level (half the time at 47 and 63 columns,
-  // density 0.3).
-  T = RAYHOP_LAYOUT == 2 || (RAYHOP_LAYOUT == 0 && n < 40 && m > n);
+  // A board row of one word costs 52 bytes (four words and five list slots): 1.63 bytes a cell
+  // at RAYHOP_TALL columns, more below. A wider map keeps its rows even under 64 columns, as a
+  // tall one then has fewer board rows to visit a level (along its columns every level visits
+  // all of them: tall 33 to 39 at density 0.3 take 1.6 times as long so; an open map, whose one
+  // level lands every row, takes half the time).
+  T = RAYHOP_LAYOUT == 2 || (RAYHOP_LAYOUT == 0 && n < RAYHOP_TALL && m > n);
   R = T ? n : m;
   C = T ? m : n;
   Wd = (C + 63) / 64;
@@ -278,7 +286,8 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   Masked = Wd > std::size_t(RAYHOP_NARROW);
   Wm = Masked ? (Wd + 31) / 32 : 0;  // the fills of narrow boards take no masks
   std::uint64_t words = 4 * std::uint64_t(R) * Wd + 3 * Wd;
-  std::uint64_t slots = 8 * std::uint64_t(R) + 2 * std::uint64_t(R) * Wm;
+  const std::size_t lists = Wd == 1 ? 5 : 6;
+  std::uint64_t slots = lists * std::uint64_t(R) + 2 * std::uint64_t(R) * Wm;
   if (words > SIZE_MAX / 8 || slots > SIZE_MAX / 4) refuse();
   a = static_cast<Word*>(std::calloc(std::size_t(words), 8));
   auto* s = static_cast<std::uint32_t*>(std::calloc(std::size_t(slots), 4));
@@ -286,9 +295,10 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   c1 = a + 2 * R * Wd;
   c2 = c1 + R * Wd;
   S = c2 + R * Wd;
-  std::uint32_t** lists[] = {&lo1, &hi1, &lo2, &hi2, &rows1, &rows2, &touched, &merged};
-  for (std::size_t k = 0; k < 8; ++k) *lists[k] = s + k * R;
-  m1 = s + 8 * R;
+  // Rows of one word: lo2 is lo1, the sixth list not reserved.
+  std::uint32_t** list[] = {&hi1, &hi2, &rows1, &touched, &lo1, &lo2};
+  for (std::size_t k = 0; k < 6; ++k) *list[k] = s + std::min(k, lists - 1) * R;
+  m1 = s + lists * R;
   m2 = m1 + R * Wm;
   if (C % 64)  // the bits past a row's end block, so that no fill or shift leaves the row
     for (std::size_t r = 0; r < R; ++r) a[r * Wd + Wd - 1] = ~Last;
@@ -962,22 +972,38 @@ inline void SortRows(std::uint32_t* rows, std::size_t n) {
     for (std::size_t u = t; u > 0 && rows[u - 1] > rows[u]; --u) std::swap(rows[u - 1], rows[u]);
 }
 
-// Ends a level: the next frontier is the reach (never a closed cell) less the '#' cells; it joins
-// the closed board, and its rows' masks name the words that hold it; the rows that keep
-// cells become rows1 in order (the sweep down listed its rows in order, the sweep up its own after
-// them the other way round). True when a cell of the last row is landed on. Cost: the words reached
-// at this level.
+// Ends a level: the current frontier is cleared; the next one is the reach (never a closed cell)
+// less the '#' cells; it joins the closed board, and its rows' masks name the words that hold it;
+// the rows that keep cells become rows1 in order, in place of the old. True when a cell of the
+// last row is landed on. Cost: the words reached at this level.
 template <bool Hw>
-[[gnu::always_inline]] inline bool Land(bool listed) {
-  if (listed) {  // the rows come in no order, and mostly few of them
-    std::copy(touched, touched + ntouched, merged);
-    SortRows(merged, ntouched);
-  } else {
-    std::merge(touched, touched + ndown, std::reverse_iterator(touched + ntouched),
-               std::reverse_iterator(touched + ndown), merged);
-  }
+[[gnu::always_inline]] inline bool Land() {
   // Local copies: a store through a board could alias the globals.
   const std::size_t wd = Wd, nt = ntouched, lastRow = T ? R : R - 1;
+  {
+    // The current frontier is done with: through local copies, which its stores cannot change
+    // (on a crowded map its spans cost as much as the landing).
+    Word* const done = c1;
+    std::uint32_t *const los = lo1, *const his = hi1;
+    const std::uint32_t* const rows = rows1;
+    for (std::size_t k = 0, nr = nrows1; k < nr; ++k) {
+      const std::size_t r = rows[k];
+      std::fill(done + r * wd + los[r], done + r * wd + his[r], Word(0));
+      his[r] = 0;
+    }
+  }
+  // The rows reached, in order, in rows1's room: the sweep down listed its rows in order and the
+  // sweep up its own after them the other way round; the few listed before the sweeps are sorted
+  // and merged in from the end.
+  std::uint32_t* const merged = rows1;
+  const std::size_t early = nfirst;
+  std::merge(touched + early, touched + ndown, std::reverse_iterator(touched + nt),
+             std::reverse_iterator(touched + ndown), merged);
+  if (early) {
+    SortRows(touched, early);
+    for (std::size_t u = nt - early, v = early, at = nt; v > 0;)
+      merged[--at] = u > 0 && merged[u - 1] > touched[v - 1] ? merged[--u] : touched[--v];
+  }
   const bool masked = Masked;
 #if RAYHOP_AVX2
   const bool wide = __builtin_cpu_supports("avx2");
@@ -1015,22 +1041,11 @@ template <bool Hw>
     while (!next[first]) ++first;
     while (!next[last - 1]) --last;
     lo2[r] = std::uint32_t(first), hi2[r] = std::uint32_t(last);
-    rows2[kept++] = std::uint32_t(r);
+    merged[kept++] = std::uint32_t(r);
     if (r == lastRow || (T && last == wd && (next[wd - 1] & top))) return true;
   }
   L = count;
-  // The current frontier is done with: through local copies, which its stores cannot change
-  // (on a crowded map its spans cost as much as the landing).
-  Word* const done = c1;
-  std::uint32_t *const los = lo1, *const his = hi1;
-  const std::uint32_t* const rows = rows1;
-  for (std::size_t k = 0, nr = nrows1; k < nr; ++k) {
-    const std::size_t r = rows[k];
-    std::fill(done + r * wd + los[r], done + r * wd + his[r], Word(0));
-    his[r] = 0;
-  }
   std::swap(c1, c2), std::swap(m1, m2), std::swap(lo1, lo2), std::swap(hi1, hi2);
-  std::swap(rows1, rows2);
   nrows1 = kept;
   ntouched = 0;
   return false;
@@ -1154,23 +1169,23 @@ template <bool Hw>
   return false;
 }
 
-// Ends a level slid from the list (slid) or swept (listed: its frontier was a list). Each end
-// is a function of its own: the short one, taken a level in a corridor, keeps a short entry.
+// Ends a level slid from the list (slid) or swept. Each end is a function of its own: the short
+// one, taken a level in a corridor, keeps a short entry.
 #if defined(RAYHOP_NO_SIMD)
-bool Ends(bool slid, bool listed) { return slid ? LandRuns<false>() : Land<false>(listed); }
+bool Ends(bool slid) { return slid ? LandRuns<false>() : Land<false>(); }
 #elif defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-[[gnu::target("popcnt")]] bool LandCounting(bool listed) { return Land<true>(listed); }
+[[gnu::target("popcnt")]] bool LandCounting() { return Land<true>(); }
 [[gnu::target("popcnt")]] bool LandRunsCounting() { return LandRuns<true>(); }
-[[gnu::noinline]] bool LandShifting(bool listed) { return Land<false>(listed); }
+[[gnu::noinline]] bool LandShifting() { return Land<false>(); }
 [[gnu::noinline]] bool LandRunsShifting() { return LandRuns<false>(); }
 // The check reads a word the runtime fills before main; a guarded static would need the C++
 // runtime library loaded at start, which costs more than the whole search on a small map.
-bool Ends(bool slid, bool listed) {
-  if (__builtin_cpu_supports("popcnt")) return slid ? LandRunsCounting() : LandCounting(listed);
-  return slid ? LandRunsShifting() : LandShifting(listed);
+bool Ends(bool slid) {
+  if (__builtin_cpu_supports("popcnt")) return slid ? LandRunsCounting() : LandCounting();
+  return slid ? LandRunsShifting() : LandShifting();
 }
 #else
-bool Ends(bool slid, bool listed) { return slid ? LandRuns<true>() : Land<true>(listed); }
+bool Ends(bool slid) { return slid ? LandRuns<true>() : Land<true>(); }
 #endif
 
 // Level by level from the whole first row (level 0) until a cell of the last row is landed on:
@@ -1198,16 +1213,16 @@ bool Ends(bool slid, bool listed) { return slid ? LandRuns<true>() : Land<true>(
   while (K > 0) {
     ++V;
     if (Listed && Slides()) {  // a frontier of few cells (mazes, corridors), a cell at a time
-      if (Ends(true, false)) return 1;
+      if (Ends(true)) return 1;
       K = L;
       continue;
     }
-    const bool listed = Listed;
-    if (listed) ToBoard(), Listed = false;
+    if (Listed) ToBoard(), Listed = false;
+    nfirst = ntouched;
     Sweep(1);
     ndown = ntouched;
     Sweep(-1);
-    if (Ends(false, listed)) return 1;
+    if (Ends(false)) return 1;
     K = L;
     Listed = ToList();
   }
