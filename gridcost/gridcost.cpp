@@ -594,11 +594,6 @@ inline void Relax(unsigned u, Push& push) {
   step(u - 1);
 }
 
-// Waves: the cells of one key are relaxed a wave at a time, those queued before the wave began
-// first, while the cells they lower to the same key gather for the next wave. Their order does
-// not matter (one key), and the queue then holds about two waves of a zero-cost region rather
-// than a stack that grows towards all of it (some 8 MB on 2000 x 2000 zeros).
-
 // Asks for cell k's cache line ahead of its use, where the compiler offers a way to.
 void Prefetch(unsigned k) {
 #if defined(__GNUC__) || defined(__clang__)
@@ -608,23 +603,40 @@ void Prefetch(unsigned k) {
 #endif
 }
 
-// Relaxes the cells of a wave of key k (those whose key is still k, with negative values). A
-// big wave's cells lie all over the grid, long since touched: each one some cells ahead is
-// asked for, with the rows above and below it, so that the misses overlap (on the INT_MAX spine
-// the wave waited on them most of the time).
+// Asks for cell k and the cells above and below it: what relaxing k reads.
+void PrefetchAround(unsigned k) {
+  Prefetch(k);
+  Prefetch(k >= W ? k - W : k);
+  Prefetch(k + W < T ? k + W : k);
+}
+
+// Relaxes the cells of bucket b, of key k (those whose key is still k, with negative values), in
+// the order they came; the cells they lower to k join its end. Their order does not matter (one
+// key). Cells taken are cut from its front once they are half of it, so that it holds about two
+// waves of a zero-cost region rather than all of it; a winding corridor, whose waves are a cell
+// or two, is taken in one loop rather than a wave at a time (some 8 % faster on 4000 x 4000). A big
+// wave's cells lie all over the grid, long since touched: each one some cells ahead is asked for,
+// with the rows above and below it, so that the misses overlap (on the INT_MAX spine the wave
+// waited on them most of the time). Returns how many cells it took.
+#ifndef GRIDCOST_CUT
+#define GRIDCOST_CUT 4096  // test builds cut after a cell, so that small grids take the cut too
+#endif
 template <bool Doubled, class Sum, class Push>
-void Wave(const std::vector<unsigned>& work, std::uint64_t k, Push& push) {
-  constexpr std::size_t Ahead = 8;
-  for (std::size_t i = 0, e = work.size(); i < e; ++i) {
-    if (i + Ahead < e) {
-      const unsigned a = work[i + Ahead];
-      Prefetch(a);
-      Prefetch(a >= W ? a - W : a);
-      Prefetch(a + W < T ? a + W : a);
-    }
-    const unsigned u = work[i];
+std::size_t Drain(std::vector<unsigned>& b, std::uint64_t k, Push& push) {
+  constexpr std::size_t Ahead = 8, Cut = GRIDCOST_CUT;
+  std::size_t taken = 0, i = 0;
+  while (i < b.size()) {
+    if (i + Ahead < b.size()) PrefetchAround(b[i + Ahead]);
+    const unsigned u = b[i++];
     if (!Doubled || Key<Doubled>(u) == k) Relax<Doubled, Sum>(u, push);  // else lowered since
+    if (i >= Cut && 2 * i >= b.size()) {
+      b.erase(b.begin(), b.begin() + std::ptrdiff_t(i));
+      taken += i;
+      i = 0;
+    }
   }
+  b.clear();
+  return taken + i;
 }
 
 // The first non-empty bucket at or after k in a ring whose buckets have a bit each in full (one
@@ -645,7 +657,6 @@ std::uint64_t NextFull(const std::uint64_t* full, std::uint64_t k) {
 template <bool Doubled, unsigned Ring>
 void Buckets(unsigned s) {
   std::vector<std::vector<unsigned>> q(Ring);
-  std::vector<unsigned> work;          // the wave of key k being relaxed
   std::uint64_t full[Ring / 64] = {};  // bit b % 64 of word b / 64: q[b] is not empty
   std::size_t live = 0;
   auto push = [&](unsigned v, std::uint64_t key) {
@@ -656,13 +667,7 @@ void Buckets(unsigned s) {
   push(s, 0);
   for (std::uint64_t k = 0; live; ++k) {
     k = NextFull<Ring>(full, k);
-    std::vector<unsigned>& b = q[k % Ring];
-    while (!b.empty()) {  // the cells of key k, a wave at a time: see Waves
-      work.swap(b);
-      live -= work.size();
-      Wave<Doubled, int>(work, k, push);
-      work.clear();
-    }
+    live -= Drain<Doubled, int>(q[k % Ring], k, push);
     full[k % Ring / 64] &= ~(1ull << (k % 64));
   }
 }
@@ -694,7 +699,6 @@ void Radix(std::vector<unsigned> start, std::uint64_t from) {
   std::vector<std::uint64_t> least(Levels * Digits, UINT64_MAX);  // least key pushed since emptied
   std::uint64_t full[Levels][Digits / 64] = {};                   // bit d % 64 of word d / 64
   unsigned used = 0;                                              // bit l: level l is not empty
-  std::vector<unsigned> work;                                     // the wave being relaxed
   std::uint64_t last = from;
   auto push = [&](unsigned v, std::uint64_t key) {
     const std::uint64_t x = key ^ last;
@@ -714,18 +718,14 @@ void Radix(std::vector<unsigned> start, std::uint64_t from) {
   for (unsigned v : start) push(v, Key<Doubled>(v));
   std::vector<unsigned>().swap(start);
   for (;;) {
-    // The keys of last's block, in order, each a wave at a time (see Waves). Exact buckets are
+    // The keys of last's block, in order, each drained (see Drain). Exact buckets are
     // sparse on wide values (a cell in some 100 keys on 0..10^6): a bit a word of bits finds
     // the next one at once.
     while (exactWords) {
       const unsigned w = unsigned(std::countr_zero(exactWords));
       const unsigned b = w * 64 + unsigned(std::countr_zero(exactFull[w]));
       last = (last & ~std::uint64_t(Exact - 1)) | b;
-      while (!exact[b].empty()) {
-        work.swap(exact[b]);
-        Wave<Doubled, long long>(work, last, push);
-        work.clear();
-      }
+      Drain<Doubled, long long>(exact[b], last, push);
       if ((exactFull[w] &= exactFull[w] - 1) == 0) exactWords &= exactWords - 1;
     }
     if (!used) return;
@@ -863,10 +863,7 @@ void Coarse(unsigned s, int shift) {
     constexpr std::size_t Ahead = 8;
     for (std::size_t i = 0, e = work.size(); i < e; ++i) {
       if (i + Ahead < e) {
-        const unsigned a = unsigned(work[i + Ahead]);
-        Prefetch(a);
-        Prefetch(a >= W ? a - W : a);
-        Prefetch(a + W < T ? a + W : a);
+        PrefetchAround(unsigned(work[i + Ahead]));
       }
       if (Rise<Doubled>(unsigned(work[i])) < width) {
         toHeap(work[i]);
