@@ -594,8 +594,17 @@ inline void Relax(unsigned u, Push& push) {
   step(u - 1);
 }
 
+// Forced inline, where the compiler offers a way to: for the few small steps of the hot loops
+// that the compiler left as calls (a call a cell to PrefetchAround made the waves on 4000 x 4000
+// of 0..9 some 20 % slower).
+#if defined(__GNUC__) || defined(__clang__)
+#define ALWAYS_INLINE __attribute__((always_inline))
+#else
+#define ALWAYS_INLINE
+#endif
+
 // Asks for cell k's cache line ahead of its use, where the compiler offers a way to.
-void Prefetch(unsigned k) {
+inline ALWAYS_INLINE void Prefetch(unsigned k) {
 #if defined(__GNUC__) || defined(__clang__)
   __builtin_prefetch(g + k);
 #else
@@ -604,7 +613,7 @@ void Prefetch(unsigned k) {
 }
 
 // Asks for cell k and the cells above and below it: what relaxing k reads.
-void PrefetchAround(unsigned k) {
+inline ALWAYS_INLINE void PrefetchAround(unsigned k) {
   Prefetch(k);
   Prefetch(k >= W ? k - W : k);
   Prefetch(k + W < T ? k + W : k);
@@ -715,9 +724,22 @@ void Radix(std::vector<unsigned> start, std::uint64_t from) {
     used |= 1u << l;
     full[l][d / 64] |= 1ull << (d % 64);
   };
+  // The first non-empty exact bucket at or after b (below Exact), or Exact when there is none.
+  auto nextExact = [&](unsigned b) -> unsigned {
+    const unsigned w = b / 64;
+    if (const std::uint64_t bits = exactFull[w] & (~0ull << (b % 64)))
+      return w * 64 + unsigned(std::countr_zero(bits));
+    const std::uint64_t words = exactWords & ~((2ull << w) - 1);  // the words after w
+    if (!words) return Exact;
+    const unsigned v = unsigned(std::countr_zero(words));
+    return v * 64 + unsigned(std::countr_zero(exactFull[v]));
+  };
   for (unsigned v : start) push(v, Key<Doubled>(v));
   std::vector<unsigned>().swap(start);
   for (;;) {
+    constexpr std::size_t Lookahead = 16;  // cells of the next exact buckets asked for
+    unsigned seen = 0;                     // buckets below it have had their first cells asked for
+    std::size_t asked = 0;                 // cells asked for and not yet taken, about
     // The keys of last's block, in order, each drained (see Drain). Exact buckets are
     // sparse on wide values (a cell in some 100 keys on 0..10^6): a bit a word of bits finds
     // the next one at once.
@@ -725,6 +747,18 @@ void Radix(std::vector<unsigned> start, std::uint64_t from) {
       const unsigned w = unsigned(std::countr_zero(exactWords));
       const unsigned b = w * 64 + unsigned(std::countr_zero(exactFull[w]));
       last = (last & ~std::uint64_t(Exact - 1)) | b;
+      // Most keys hold a cell or two on wide values, too few for Drain to look ahead within:
+      // the first cells of the next buckets are asked for too, some cells ahead (on powers of two
+      // some 10 % faster).
+      if (b < seen) asked -= std::min(asked, std::min(exact[b].size(), Lookahead));
+      for (seen = std::max(seen, b + 1); asked < Lookahead && seen < Exact;) {
+        const unsigned next = nextExact(seen);
+        if (next == Exact) break;
+        const std::size_t ask = std::min(exact[next].size(), Lookahead);
+        for (std::size_t i = 0; i < ask; ++i) PrefetchAround(exact[next][i]);
+        asked += ask;
+        seen = next + 1;
+      }
       Drain<Doubled, long long>(exact[b], last, push);
       if ((exactFull[w] &= exactFull[w] - 1) == 0) exactWords &= exactWords - 1;
     }
@@ -807,17 +841,12 @@ inline long long Rise(unsigned u) {
 }
 
 // Adds entry e to a heap whose least entry is first. Out of line, and the push of coarse buckets
-// forced inline, where the compiler offers a way to: the compiler kept the push a call, and on
-// 0..10^6 the run took some 5 % less with the push inlined.
+// forced inline: the compiler kept the push a call, and on 0..10^6 the run took some 5 % less
+// with the push inlined.
 [[gnu::noinline]] void ToHeap(std::vector<std::uint64_t>& heap, std::uint64_t e) {
   heap.push_back(e);
   std::push_heap(heap.begin(), heap.end(), std::greater<>());
 }
-#if defined(__GNUC__) || defined(__clang__)
-#define ALWAYS_INLINE __attribute__((always_inline))
-#else
-#define ALWAYS_INLINE
-#endif
 
 template <bool Doubled, unsigned Ring>
 void Coarse(unsigned s, int shift) {
