@@ -594,9 +594,8 @@ inline void Relax(unsigned u, Push& push) {
   step(u - 1);
 }
 
-// Forced inline, where the compiler offers a way to: for the few small steps of the hot loops
-// that the compiler left as calls (a call a cell to PrefetchAround made the waves on 4000 x 4000
-// of 0..9 some 20 % slower).
+// Forces a small step of a hot loop inline, where the compiler offers a way to: left as a call a
+// cell, PrefetchAround made the waves on 4000 x 4000 of 0..9 some 20 % slower.
 #if defined(__GNUC__) || defined(__clang__)
 #define ALWAYS_INLINE __attribute__((always_inline))
 #else
@@ -623,7 +622,7 @@ inline ALWAYS_INLINE void PrefetchAround(unsigned k) {
 // the order they came; the cells they lower to k join its end. Their order does not matter (one
 // key). Cells taken are cut from its front once they are half of it, so that it holds about two
 // waves of a zero-cost region rather than all of it; a winding corridor, whose waves are a cell
-// or two, is taken in one loop rather than a wave at a time (some 8 % faster on 4000 x 4000). A big
+// or two, is taken in one loop rather than a wave at a time (some 7 % faster at 4000 x 4000). A big
 // wave's cells lie all over the grid, long since touched: each one some cells ahead is asked for,
 // with the rows above and below it, so that the misses overlap (on the INT_MAX spine the wave
 // waited on them most of the time). Returns how many cells it took.
