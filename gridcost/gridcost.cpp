@@ -850,14 +850,6 @@ inline long long Rise(unsigned u) {
   }
 }
 
-// Adds entry e to a heap whose least entry is first. Out of line, and the push of coarse buckets
-// forced inline: the compiler kept the push a call, and on 0..10^6 the run took some 5 % less
-// with the push inlined.
-[[gnu::noinline]] void ToHeap(std::vector<std::uint64_t>& heap, std::uint64_t e) {
-  heap.push_back(e);
-  std::push_heap(heap.begin(), heap.end(), std::greater<>());
-}
-
 template <bool Doubled, unsigned Ring>
 void Coarse(unsigned s, int shift) {
   std::vector<std::vector<std::uint64_t>> q(Ring);
@@ -873,8 +865,11 @@ void Coarse(unsigned s, int shift) {
 #else
   const std::size_t most = std::size_t(n) * unsigned(m) / 8;  // entries held before handing over
 #endif
-  auto toHeap = [&](std::uint64_t e) { ToHeap(heap, e); };
-  auto push = [&](unsigned v, std::uint64_t key) ALWAYS_INLINE {
+  auto toHeap = [&](std::uint64_t e) {
+    heap.push_back(e);
+    std::push_heap(heap.begin(), heap.end(), std::greater<>());
+  };
+  auto push = [&](unsigned v, std::uint64_t key) {
     const std::uint64_t e = (key & low) << 32 | v, at = (key >> shift) % Ring;
     ++live;
     if (key >> shift == k) return toHeap(e);  // a narrow cell: a wide one rises a bucket
