@@ -625,14 +625,17 @@ inline ALWAYS_INLINE void PrefetchAround(unsigned k) {
 // or two, is taken in one loop rather than a wave at a time (some 7 % faster at 4000 x 4000). A big
 // wave's cells lie all over the grid, long since touched: each one some cells ahead is asked for,
 // with the rows above and below it, so that the misses overlap (on the INT_MAX spine the wave
-// waited on them most of the time). A bucket keeps room for `keep` cells at most: a ring holds up
-// to 4096 buckets, and on stripes of zeros and ones, where each key held a row or two, the room
-// they kept took 2 bytes a cell. Returns how many cells it took.
+// waited on them most of the time). The bucket's block then goes on to spare, and the bucket
+// takes spare's: the room of the last buckets drained moves on rather than staying with each
+// bucket of a ring of up to 4096 (on stripes of zeros and ones, where each key held a row or two,
+// the room kept took 2 bytes a cell; freeing it made walls of 4096 some 20 % slower). Returns
+// how many cells it took.
 #ifndef GRIDCOST_CUT
 #define GRIDCOST_CUT 4096  // test builds cut after a cell, so that small grids take the cut too
 #endif
 template <bool Doubled, class Sum, class Push>
-std::size_t Drain(std::vector<unsigned>& b, std::uint64_t k, Push& push, std::size_t keep) {
+std::size_t Drain(std::vector<unsigned>& b, std::uint64_t k, Push& push,
+                  std::vector<unsigned>& spare) {
   constexpr std::size_t Ahead = 8, Cut = GRIDCOST_CUT;
   std::size_t taken = 0, i = 0;
   while (i < b.size()) {
@@ -645,16 +648,10 @@ std::size_t Drain(std::vector<unsigned>& b, std::uint64_t k, Push& push, std::si
       i = 0;
     }
   }
-  taken += i;
-  if (b.capacity() > keep)
-    std::vector<unsigned>().swap(b);
-  else
-    b.clear();
-  return taken;
+  b.clear();
+  b.swap(spare);
+  return taken + i;
 }
-
-// The room each of a ring of buckets keeps between its turns: a byte a cell in all.
-std::size_t Keep(unsigned ring) { return std::size_t(n) * unsigned(m) / (4 * ring); }
 
 // The first non-empty bucket at or after k in a ring whose buckets have a bit each in full (one
 // must be non-empty): the rest of k's word, then whole words.
@@ -676,7 +673,7 @@ void Buckets(unsigned s) {
   std::vector<std::vector<unsigned>> q(Ring);
   std::uint64_t full[Ring / 64] = {};  // bit b % 64 of word b / 64: q[b] is not empty
   std::size_t live = 0;
-  const std::size_t keep = Keep(Ring);
+  std::vector<unsigned> spare;  // the room of the last bucket drained
   auto push = [&](unsigned v, std::uint64_t key) {
     q[key % Ring].push_back(v);
     full[key % Ring / 64] |= 1ull << (key % 64);
@@ -685,7 +682,7 @@ void Buckets(unsigned s) {
   push(s, 0);
   for (std::uint64_t k = 0; live; ++k) {
     k = NextFull<Ring>(full, k);
-    live -= Drain<Doubled, int>(q[k % Ring], k, push, keep);
+    live -= Drain<Doubled, int>(q[k % Ring], k, push, spare);
     full[k % Ring / 64] &= ~(1ull << (k % 64));
   }
 }
@@ -718,7 +715,7 @@ void Radix(std::vector<unsigned> start, std::uint64_t from) {
   std::uint64_t full[Levels][Digits / 64] = {};                   // bit d % 64 of word d / 64
   unsigned used = 0;                                              // bit l: level l is not empty
   std::uint64_t last = from;
-  const std::size_t keep = Keep(Exact);
+  std::vector<unsigned> spare;  // the room of the last exact bucket drained
   auto push = [&](unsigned v, std::uint64_t key) {
     const std::uint64_t x = key ^ last;
     if (x < Exact) {
@@ -769,7 +766,7 @@ void Radix(std::vector<unsigned> start, std::uint64_t from) {
         asked += ask;
         seen = next + 1;
       }
-      Drain<Doubled, long long>(exact[b], last, push, keep);
+      Drain<Doubled, long long>(exact[b], last, push, spare);
       if ((exactFull[w] &= exactFull[w] - 1) == 0) exactWords &= exactWords - 1;
     }
     if (!used) return;
