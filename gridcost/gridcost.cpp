@@ -626,10 +626,10 @@ inline ALWAYS_INLINE void PrefetchAround(unsigned k) {
 // wave's cells lie all over the grid, long since touched: each one some cells ahead is asked for,
 // with the rows above and below it, so that the misses overlap (on the INT_MAX spine the wave
 // waited on them most of the time). The bucket's block then goes on to spare, and the bucket
-// takes spare's: the room of the last buckets drained moves on rather than staying with each
-// bucket of a ring of up to 4096 (on stripes of zeros and ones, where each key held a row or two,
-// the room kept took 2 bytes a cell; freeing it made walls of 4096 some 20 % slower). Returns
-// how many cells it took.
+// takes spare's, so that a big block moves on to the next bucket drained rather than being
+// freed and grown again (that made walls of 4096 some 20 % slower). On stripes of zeros and ones,
+// where each key holds a row or two, the buckets keep some 2 bytes a cell more than waves did.
+// Returns how many cells it took.
 #ifndef GRIDCOST_CUT
 #define GRIDCOST_CUT 4096  // test builds cut after a cell, so that small grids take the cut too
 #endif
