@@ -156,6 +156,15 @@ def grid_mid(n, rng):
             for _ in range(n)]
 
 
+def grid_dense_keys(n, rng):
+    """Attacks the look-ahead over the radix heap's exact buckets: values 0..4095 and one INT_MAX
+    cell, so that every rise stays within the exact block and each key holds a few cells, some
+    added after the buckets ahead were asked for."""
+    rows = grid_random(n, rng, 4095)
+    rows[n // 2][n // 2] = INT_MAX
+    return rows
+
+
 GRID_KINDS = {
     "random 0..9": lambda n, rng: grid_random(n, rng, 9),
     "zeros": lambda n, rng: [[0] * n for _ in range(n)],
@@ -173,6 +182,7 @@ GRID_KINDS = {
     "walls of 4096": grid_walls_4096,
     "0..1e6 and 1 in 18 of 0..9": grid_some_narrow,
     "256..4095 and 10^6": grid_mid,
+    "0..4095 and INT_MAX": grid_dense_keys,
     "wide negative, rows of 0": grid_negative_some_narrow,
     "negative walls": grid_negative_walls,
     "negative walls of 1024": grid_negative_walls_1024,

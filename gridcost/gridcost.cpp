@@ -620,13 +620,16 @@ inline void Relax(unsigned u, Push& push) {
   step(u - 1);
 }
 
-// Waves: the cells of one key are relaxed a wave at a time, those queued before the wave began
-// first, while the cells they lower to the same key gather for the next wave. Their order does
-// not matter (one key), and the queue then holds about two waves of a zero-cost region rather
-// than a stack that grows towards all of it (some 8 MB on 2000 x 2000 zeros).
+// Forces a small step of a hot loop inline, where the compiler offers a way to: left as a call a
+// cell, PrefetchAround made the waves on 4000 x 4000 of 0..9 some 20 % slower.
+#if defined(__GNUC__) || defined(__clang__)
+#define ALWAYS_INLINE __attribute__((always_inline))
+#else
+#define ALWAYS_INLINE
+#endif
 
 // Asks for cell k's cache line ahead of its use, where the compiler offers a way to.
-void Prefetch(unsigned k) {
+inline ALWAYS_INLINE void Prefetch(unsigned k) {
 #if defined(__GNUC__) || defined(__clang__)
   __builtin_prefetch(g + k);
 #else
@@ -634,23 +637,46 @@ void Prefetch(unsigned k) {
 #endif
 }
 
-// Relaxes the cells of a wave of key k (those whose key is still k, with negative values). A
-// big wave's cells lie all over the grid, long since touched: each one some cells ahead is
-// asked for, with the rows above and below it, so that the misses overlap (on the INT_MAX spine
-// the wave waited on them most of the time).
+// Asks for cell k and the cells above and below it: what relaxing k reads.
+inline ALWAYS_INLINE void PrefetchAround(unsigned k) {
+  Prefetch(k);
+  Prefetch(k >= W ? k - W : k);
+  Prefetch(k + W < T ? k + W : k);
+}
+
+// Relaxes the cells of bucket b, of key k (those whose key is still k, with negative values), in
+// the order they came; the cells they lower to k join its end. Their order does not matter (one
+// key). Cells taken are cut from its front once they are half of it, so that it holds about two
+// waves of a zero-cost region rather than all of it; a winding corridor, whose waves are a cell
+// or two, is taken in one loop rather than a wave at a time (some 7 % faster at 4000 x 4000). A big
+// wave's cells lie all over the grid, long since touched: each one some cells ahead is asked for,
+// with the rows above and below it, so that the misses overlap (on the INT_MAX spine the wave
+// waited on them most of the time). The bucket's block then goes on to spare, and the bucket
+// takes spare's, so that a big block moves on to the next bucket drained rather than being
+// freed and grown again (that made walls of 4096 some 20 % slower). On stripes of zeros and ones,
+// where each key holds a row or two, the buckets keep some 2 bytes a cell more than waves did.
+// Returns how many cells it took.
+#ifndef GRIDCOST_CUT
+#define GRIDCOST_CUT 4096  // test builds cut after a cell, so that small grids take the cut too
+#endif
 template <bool Doubled, class Sum, class Push>
-void Wave(const std::vector<unsigned>& work, std::uint64_t k, Push& push) {
-  constexpr std::size_t Ahead = 8;
-  for (std::size_t i = 0, e = work.size(); i < e; ++i) {
-    if (i + Ahead < e) {
-      const unsigned a = work[i + Ahead];
-      Prefetch(a);
-      Prefetch(a >= W ? a - W : a);
-      Prefetch(a + W < T ? a + W : a);
-    }
-    const unsigned u = work[i];
+std::size_t Drain(std::vector<unsigned>& b, std::uint64_t k, Push& push,
+                  std::vector<unsigned>& spare) {
+  constexpr std::size_t Ahead = 8, Cut = GRIDCOST_CUT;
+  std::size_t taken = 0, i = 0;
+  while (i < b.size()) {
+    if (i + Ahead < b.size()) PrefetchAround(b[i + Ahead]);
+    const unsigned u = b[i++];
     if (!Doubled || Key<Doubled>(u) == k) Relax<Doubled, Sum>(u, push);  // else lowered since
+    if (i >= Cut && 2 * i >= b.size()) {
+      b.erase(b.begin(), b.begin() + std::ptrdiff_t(i));
+      taken += i;
+      i = 0;
+    }
   }
+  b.clear();
+  b.swap(spare);
+  return taken + i;
 }
 
 // The first non-empty bucket at or after k in a ring whose buckets have a bit each in full (one
@@ -671,9 +697,9 @@ std::uint64_t NextFull(const std::uint64_t* full, std::uint64_t k) {
 template <bool Doubled, unsigned Ring>
 void Buckets(unsigned s) {
   std::vector<std::vector<unsigned>> q(Ring);
-  std::vector<unsigned> work;          // the wave of key k being relaxed
   std::uint64_t full[Ring / 64] = {};  // bit b % 64 of word b / 64: q[b] is not empty
   std::size_t live = 0;
+  std::vector<unsigned> spare;  // the room of the last bucket drained
   auto push = [&](unsigned v, std::uint64_t key) {
     q[key % Ring].push_back(v);
     full[key % Ring / 64] |= 1ull << (key % 64);
@@ -682,13 +708,7 @@ void Buckets(unsigned s) {
   push(s, 0);
   for (std::uint64_t k = 0; live; ++k) {
     k = NextFull<Ring>(full, k);
-    std::vector<unsigned>& b = q[k % Ring];
-    while (!b.empty()) {  // the cells of key k, a wave at a time: see Waves
-      work.swap(b);
-      live -= work.size();
-      Wave<Doubled, int>(work, k, push);
-      work.clear();
-    }
+    live -= Drain<Doubled, int>(q[k % Ring], k, push, spare);
     full[k % Ring / 64] &= ~(1ull << (k % 64));
   }
 }
@@ -720,8 +740,8 @@ void Radix(std::vector<unsigned> start, std::uint64_t from) {
   std::vector<std::uint64_t> least(Levels * Digits, UINT64_MAX);  // least key pushed since emptied
   std::uint64_t full[Levels][Digits / 64] = {};                   // bit d % 64 of word d / 64
   unsigned used = 0;                                              // bit l: level l is not empty
-  std::vector<unsigned> work;                                     // the wave being relaxed
   std::uint64_t last = from;
+  std::vector<unsigned> spare;  // the room of the last exact bucket drained
   auto push = [&](unsigned v, std::uint64_t key) {
     const std::uint64_t x = key ^ last;
     if (x < Exact) {
@@ -737,21 +757,42 @@ void Radix(std::vector<unsigned> start, std::uint64_t from) {
     used |= 1u << l;
     full[l][d / 64] |= 1ull << (d % 64);
   };
+  // The first non-empty exact bucket at or after b (below Exact), or Exact when there is none.
+  auto nextExact = [&](unsigned b) -> unsigned {
+    const unsigned w = b / 64;
+    if (const std::uint64_t bits = exactFull[w] & (~0ull << (b % 64)))
+      return w * 64 + unsigned(std::countr_zero(bits));
+    const std::uint64_t words = exactWords & ~((2ull << w) - 1);  // the words after w
+    if (!words) return Exact;
+    const unsigned v = unsigned(std::countr_zero(words));
+    return v * 64 + unsigned(std::countr_zero(exactFull[v]));
+  };
   for (unsigned v : start) push(v, Key<Doubled>(v));
   std::vector<unsigned>().swap(start);
   for (;;) {
-    // The keys of last's block, in order, each a wave at a time (see Waves). Exact buckets are
+    constexpr std::size_t Lookahead = 16;  // cells of the next exact buckets asked for
+    unsigned seen = 0;                     // buckets below it have had their first cells asked for
+    std::size_t asked = 0;                 // cells asked for and not yet taken, about
+    // The keys of last's block, in order, each drained (see Drain). Exact buckets are
     // sparse on wide values (a cell in some 100 keys on 0..10^6): a bit a word of bits finds
     // the next one at once.
     while (exactWords) {
       const unsigned w = unsigned(std::countr_zero(exactWords));
       const unsigned b = w * 64 + unsigned(std::countr_zero(exactFull[w]));
       last = (last & ~std::uint64_t(Exact - 1)) | b;
-      while (!exact[b].empty()) {
-        work.swap(exact[b]);
-        Wave<Doubled, long long>(work, last, push);
-        work.clear();
+      // Most keys hold a cell or two on wide values, too few for Drain to look ahead within:
+      // the first cells of the next buckets are asked for too, some cells ahead (on powers of two
+      // some 10 % faster).
+      if (b < seen) asked -= std::min(asked, std::min(exact[b].size(), Lookahead));
+      for (seen = std::max(seen, b + 1); asked < Lookahead && seen < Exact;) {
+        const unsigned next = nextExact(seen);
+        if (next == Exact) break;
+        const std::size_t ask = std::min(exact[next].size(), Lookahead);
+        for (std::size_t i = 0; i < ask; ++i) PrefetchAround(exact[next][i]);
+        asked += ask;
+        seen = next + 1;
       }
+      Drain<Doubled, long long>(exact[b], last, push, spare);
       if ((exactFull[w] &= exactFull[w] - 1) == 0) exactWords &= exactWords - 1;
     }
     if (!used) return;
@@ -889,10 +930,7 @@ void Coarse(unsigned s, int shift) {
     constexpr std::size_t Ahead = 8;
     for (std::size_t i = 0, e = work.size(); i < e; ++i) {
       if (i + Ahead < e) {
-        const unsigned a = unsigned(work[i + Ahead]);
-        Prefetch(a);
-        Prefetch(a >= W ? a - W : a);
-        Prefetch(a + W < T ? a + W : a);
+        PrefetchAround(unsigned(work[i + Ahead]));
       }
       if (Rise<Doubled>(unsigned(work[i])) < width) {
         toHeap(work[i]);
