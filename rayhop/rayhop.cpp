@@ -84,9 +84,15 @@
 #define RAYHOP_STEPS 256
 #endif
 // Levels along the columns whose frontier lies within this many words, the same in every board
-// row, go as one band (test builds: never, always).
+// row, go as one band (test builds: never, always)...
 #ifndef RAYHOP_BAND
 #define RAYHOP_BAND 8
+#endif
+// ... when it holds cells in this many 64ths of the board rows or more: a band visits every row,
+// the sweeps only those that reach goes on into (a frontier down one corridor visits a row or
+// two). Test builds: any.
+#ifndef RAYHOP_BANDROWS
+#define RAYHOP_BANDROWS 32
 #endif
 // A band of fewer blocks of four words than this takes this many where its rows have room (test
 // builds: three, so that reach crosses from block to block everywhere).
@@ -1199,9 +1205,10 @@ template <int K>
 #endif
 
 // The frontier's words, lo .. hi - 1 over all its rows together, when a level may go as a band:
-// along the columns, with no reach marked before the sweeps, and within RAYHOP_BAND words.
+// along the columns, with no reach marked before the sweeps, within RAYHOP_BAND words and over
+// RAYHOP_BANDROWS 64ths of the rows.
 bool Banded(std::size_t& lo, std::size_t& hi) {
-  if (!T || ntouched) return false;
+  if (!T || ntouched || nrows1 * 64 < R * std::size_t(RAYHOP_BANDROWS)) return false;
   lo = Wd, hi = 0;
   for (std::size_t k = 0; k < nrows1; ++k)
     lo = std::min<std::size_t>(lo, lo1[rows1[k]]), hi = std::max<std::size_t>(hi, hi1[rows1[k]]);
