@@ -328,13 +328,15 @@ MAP_KINDS = {
     "open 33": lambda n, rng: ["0" * 33] * 1000000,
     # The same, blocks 0.1: some 37000 levels whose reach spans hundreds of rows of one word.
     "sparse tall 33": lambda n, rng: map_random_shape(1000000, 33, rng, 0.1),
+    # Along the columns, blocks 0.1: frontiers of wider spans, which take the band less often.
+    "sparse tall 31": lambda n, rng: map_random_shape(1000000, 31, rng, 0.1),
     # A header alone claims an open map: one column of 10^8 rows, one row of 10^8 columns.
     "header tall": lambda n, rng: (100000000, 1, []),
     "header wide": lambda n, rng: (1, 100000000, []),
 }
-FIXED_SHAPE = {"zigzag", "wide", "two fronts", "serpent 39", "tall 31", "corridors 31", "tall 33", "tall 39",
-               "tall 47", "tall 63", "tall 65", "open 33", "sparse tall 33", "header tall",
-               "header wide"}
+FIXED_SHAPE = {"zigzag", "wide", "two fronts", "serpent 39", "tall 31", "corridors 31", "tall 33",
+               "tall 39", "tall 47", "tall 63", "tall 65", "open 33", "sparse tall 33",
+               "sparse tall 31", "header tall", "header wide"}
 
 
 def write_map(path, rows):
