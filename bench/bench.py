@@ -288,6 +288,22 @@ def map_two_fronts(n, rng):
     return out
 
 
+def map_corridors(n, rng):
+    """1000000 x 31: stacked rooms of 300 rows, each a serpent of corridors down the columns that a
+    gap in a full wall joins to the next: each level lands a corridor of 300 cells, a few words in
+    one board row along the columns (against a band over every board row)."""
+    out = []
+    for i in range(1000000):
+        room, r = divmod(i, 301)
+        if r == 300:
+            gap = 0 if room % 2 else 30
+            out.append("".join("0" if j == gap else "1" for j in range(31)))
+        else:
+            out.append("".join("0" if j % 2 == 0 or r == (0 if j // 2 % 2 else 299) else "1"
+                               for j in range(31)))
+    return out
+
+
 MAP_KINDS = {
     "blocks 0.1": lambda n, rng: map_random(n, rng, 0.1),
     "blocks 0.3": lambda n, rng: map_random(n, rng, 0.3),
@@ -311,6 +327,7 @@ MAP_KINDS = {
     "two fronts": map_two_fronts,
     "serpent 39": map_narrow_serpent,
     "tall 31": map_tall(31),
+    "corridors 31": map_corridors,
     "tall 33": map_tall(33),
     "tall 39": map_tall(39),
     "tall 47": map_tall(47),
@@ -321,13 +338,15 @@ MAP_KINDS = {
     "open 33": lambda n, rng: ["0" * 33] * 1000000,
     # The same, blocks 0.1: some 37000 levels whose reach spans hundreds of rows of one word.
     "sparse tall 33": lambda n, rng: map_random_shape(1000000, 33, rng, 0.1),
+    # Along the columns, blocks 0.1: frontiers of wider spans, which take the band less often.
+    "sparse tall 31": lambda n, rng: map_random_shape(1000000, 31, rng, 0.1),
     # A header alone claims an open map: one column of 10^8 rows, one row of 10^8 columns.
     "header tall": lambda n, rng: (100000000, 1, []),
     "header wide": lambda n, rng: (1, 100000000, []),
 }
-FIXED_SHAPE = {"zigzag", "wide", "two fronts", "serpent 39", "tall 31", "tall 33", "tall 39",
-               "tall 47", "tall 63", "tall 65", "open 33", "sparse tall 33", "header tall",
-               "header wide"}
+FIXED_SHAPE = {"zigzag", "wide", "two fronts", "serpent 39", "tall 31", "corridors 31", "tall 33",
+               "tall 39", "tall 47", "tall 63", "tall 65", "open 33", "sparse tall 33",
+               "sparse tall 31", "header tall", "header wide"}
 
 
 def write_map(path, rows):

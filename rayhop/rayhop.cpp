@@ -17,8 +17,11 @@
 // row visit only the frontier's words, which a mask of a bit a word names (rows, and spans, of
 // one or two words go without); and a frontier of a few cells is held as a list of its words
 // instead, c1 left empty, and slid a cell at a time: such a level costs its cells' slides and the
-// words they mark, nothing a row. Where the processor has 32-byte registers, the sweeps and the
-// landing take four words a step, and so does the fill of a crowded row, over its whole span.
+// words they mark, nothing a row. Along the columns, a frontier within a few words of every board
+// row goes as a band: the sweeps and the landing take the same words of every row, without
+// spans to trim or lists to keep, in registers where the processor has 32-byte ones. Where it
+// has them, the sweeps and the landing take four words a step, and so does the fill of a crowded
+// row, over its whole span.
 // Memory: every board is reserved by Read, before "asteroid.out" is opened; the search
 // allocates nothing. The input is read in blocks of a fixed size, up to the last word needed.
 // Bad input: one diagnostic on standard error, exit status 1, "asteroid.out" untouched.
@@ -80,6 +83,22 @@
 #ifndef RAYHOP_STEPS
 #define RAYHOP_STEPS 256
 #endif
+// Levels along the columns whose frontier lies within this many words, the same in every board
+// row, go as one band (test builds: never, always)...
+#ifndef RAYHOP_BAND
+#define RAYHOP_BAND 8
+#endif
+// ... when it holds cells in this many 64ths of the board rows or more: a band visits every row,
+// the sweeps only those that reach goes on into (a frontier down one corridor visits a row or
+// two). Test builds: any.
+#ifndef RAYHOP_BANDROWS
+#define RAYHOP_BANDROWS 32
+#endif
+// A band of fewer blocks of four words than this takes this many where its rows have room (test
+// builds: three, so that reach crosses from block to block everywhere).
+#ifndef RAYHOP_BLOCKS
+#define RAYHOP_BLOCKS 1
+#endif
 // Boards of at most this many words a row fill every word of a frontier row's span, without the
 // masks (test builds: never, always).
 #ifndef RAYHOP_NARROW
@@ -133,6 +152,7 @@ Held held1[Few], held2[Few];
 Held *F1 = held1, *F2 = held2;  // the current frontier's words and the next one's
 std::size_t nf1;                // words in F1
 bool Listed;                    // the frontier is held in F1, not in c1
+bool Stale;                     // m1 does not name the words of c1 (a band landed them)
 // The spans of words a level slid from the list has marked in c2, for its end to land and clear.
 // At most one for each step across rows (RAYHOP_STEPS + 1 before the level gives up) and two
 // for each cell (at most RAYHOP_LIST, in Few words).
@@ -451,7 +471,9 @@ static_assert(di[3] + di[4] + di[5] == 3 && di[7] + di[0] + di[1] == -3 && !di[2
 
 // Fill on a narrow board: every word of the span and those a run carries on into, the empty
 // ones skipped. On rows of a word or two the masks' bookkeeping costs more than it saves.
-void FillSpan(std::size_t r) {
+// Returns the words reached, lo .. hi - 1 (none when lo >= hi): FillSpan widens the next
+// frontier's span to them, a band its landing.
+[[gnu::always_inline]] inline std::pair<std::size_t, std::size_t> FillRow(std::size_t r) {
   const std::size_t wd = Wd;  // local copies: a store through a board could alias the globals
   const Word* __restrict f = c1 + r * wd, * __restrict b = a + r * wd;  // b: the closed cells
   Word* __restrict out = c2 + r * wd;
@@ -476,6 +498,10 @@ void FillSpan(std::size_t r) {
     out[w] |= x;
     if (x) lo = std::min(lo, w), hi = std::max(hi, w + 1);
   }
+  return {lo, hi};
+}
+void FillSpan(std::size_t r) {
+  const auto [lo, hi] = FillRow(r);
   Span(r, lo, hi);
 }
 
@@ -535,6 +561,24 @@ void Fill(std::size_t r) {
     }
   }
   Span(r, lo, hi);
+}
+
+// The reach into the next row, a word at a time from word w to nhi - 1, in place: S's three
+// reaches into this row (sl, sd, sr) and its frontier f, shifted by dj, less the next row's
+// closed cells b, become the reaches into the next row and join its next frontier out. prev is
+// the xr of the word before w; the words past nhi hold none.
+[[gnu::always_inline]] inline void Reach(Word* sl, Word* sd, Word* sr, const Word* f, const Word* b,
+                                         Word* out, std::size_t w, std::size_t nhi, Word prev) {
+  for (; w < nhi; ++w) {
+    Word o = ~b[w];
+    Word xr = sr[w] | f[w], xl = sl[w] | f[w];
+    Word right = w + 1 < nhi ? sl[w + 1] | f[w + 1] : 0;
+    sd[w] = (sd[w] | f[w]) & o;
+    sl[w] = (xl >> 1 | right << 63) & o;
+    sr[w] = (xr << 1 | prev >> 63) & o;
+    out[w] |= sl[w] | sd[w] | sr[w];
+    prev = xr;
+  }
 }
 
 #if RAYHOP_AVX2
@@ -769,16 +813,7 @@ template <bool Wide>
       prev = halves[1];
     }
 #endif
-    for (; w < nhi; ++w) {
-      Word o = ~b[w];
-      Word xr = sr[w] | f[w], xl = sl[w] | f[w];
-      Word right = w + 1 < nhi ? sl[w + 1] | f[w + 1] : 0;
-      sd[w] = (sd[w] | f[w]) & o;
-      sl[w] = (xl >> 1 | right << 63) & o;
-      sr[w] = (xr << 1 | prev >> 63) & o;
-      out[w] |= sl[w] | sd[w] | sr[w];
-      prev = xr;
-    }
+    Reach(sl, sd, sr, f, b, out, w, nhi, prev);
     while (nlo < nhi && !(sl[nlo] | sd[nlo] | sr[nlo])) ++nlo;
     while (nhi > nlo && !(sl[nhi - 1] | sd[nhi - 1] | sr[nhi - 1])) --nhi;
     slo = nlo, shi = nhi;
@@ -972,6 +1007,58 @@ inline void SortRows(std::uint32_t* rows, std::size_t n) {
     for (std::size_t u = t; u > 0 && rows[u - 1] > rows[u]; --u) std::swap(rows[u - 1], rows[u]);
 }
 
+// Lands the reach in the span lo2 .. hi2 - 1 of board row r of the next frontier: less the '#'
+// cells, it joins the closed board, the masks name the words that hold it, its cells are
+// added to count and the span is trimmed to the words kept. False when none is kept (hi2 0).
+// wide: Land4 may take four words a step.
+template <bool Hw>
+[[gnu::always_inline]] inline bool LandRow(std::size_t r, std::size_t wd, bool masked,
+                                           [[maybe_unused]] bool wide, std::int64_t& count) {
+  const std::size_t lo = lo2[r], hi = hi2[r];
+  Word* __restrict next = c2 + r * wd;
+  Word* __restrict closed = a + r * wd;
+  const Word* __restrict hash = a + R * wd + r * wd;
+  Mask* __restrict mask = m2 + r * Wm;
+  Word any = 0;
+  Mask held = 0;  // the mask word at hand, written out at its last word and the span's end
+  std::size_t w = lo;
+#if RAYHOP_AVX2
+  if (wide && w + 4 <= hi) w = Land4(next, closed, hash, mask, w, hi, masked, count, any, held);
+#endif
+  for (; w < hi; ++w) {
+    Word x = next[w] & ~hash[w];
+    next[w] = x;
+    closed[w] |= x;
+    count += Bits<Hw>(x);
+    any |= x;
+    held |= Mask(x != 0) << w % 32;
+    if (masked && w % 32 == 31) mask[w / 32] = held, held = 0;
+  }
+  if (masked && hi % 32) mask[hi / 32] = held;
+  if (!any) {
+    hi2[r] = 0;
+    return false;
+  }
+  std::size_t first = lo, last = hi;  // the span's ends, from the words kept: mostly at hand
+  while (!next[first]) ++first;
+  while (!next[last - 1]) --last;
+  lo2[r] = std::uint32_t(first), hi2[r] = std::uint32_t(last);
+  return true;
+}
+
+// The current frontier is done with: its spans are cleared through local copies, which its
+// stores cannot change (on a crowded map its spans cost as much as the landing).
+[[gnu::always_inline]] inline void Clear(std::size_t wd) {
+  Word* const done = c1;
+  std::uint32_t *const los = lo1, *const his = hi1;
+  const std::uint32_t* const rows = rows1;
+  for (std::size_t k = 0, nr = nrows1; k < nr; ++k) {
+    const std::size_t r = rows[k];
+    std::fill(done + r * wd + los[r], done + r * wd + his[r], Word(0));
+    his[r] = 0;
+  }
+}
+
 // Ends a level: the current frontier is cleared; the next one is the reach (never a closed cell)
 // less the '#' cells; it joins the closed board, and its rows' masks name the words that hold it;
 // the rows that keep cells become rows1 in order, in place of the old. True when a cell of the
@@ -980,18 +1067,7 @@ template <bool Hw>
 [[gnu::always_inline]] inline bool Land() {
   // Local copies: a store through a board could alias the globals.
   const std::size_t wd = Wd, nt = ntouched, lastRow = T ? R : R - 1;
-  {
-    // The current frontier is done with: through local copies, which its stores cannot change
-    // (on a crowded map its spans cost as much as the landing).
-    Word* const done = c1;
-    std::uint32_t *const los = lo1, *const his = hi1;
-    const std::uint32_t* const rows = rows1;
-    for (std::size_t k = 0, nr = nrows1; k < nr; ++k) {
-      const std::size_t r = rows[k];
-      std::fill(done + r * wd + los[r], done + r * wd + his[r], Word(0));
-      his[r] = 0;
-    }
-  }
+  Clear(wd);
   // The rows reached, in order, in rows1's room: the sweep down listed its rows in order and the
   // sweep up its own after them the other way round; the few listed before the sweeps are sorted
   // and merged in from the end.
@@ -1007,47 +1083,208 @@ template <bool Hw>
   const bool masked = Masked;
 #if RAYHOP_AVX2
   const bool wide = __builtin_cpu_supports("avx2");
+#else
+  const bool wide = false;
 #endif
   const Word top = T ? Word(1) << (C - 1) % 64 : ~Word(0);
   std::size_t kept = 0;
   std::int64_t count = 0;
   for (std::size_t t = 0; t < nt; ++t) {
-    const std::size_t r = merged[t], lo = lo2[r], hi = hi2[r];
-    Word* __restrict next = c2 + r * wd;
-    Word* __restrict closed = a + r * wd;
-    const Word* __restrict hash = a + R * wd + r * wd;
-    Mask* __restrict mask = m2 + r * Wm;
-    Word any = 0;
-    Mask held = 0;  // the mask word at hand, written out at its last word and the span's end
-    std::size_t w = lo;
-#if RAYHOP_AVX2
-    if (wide && w + 4 <= hi) w = Land4(next, closed, hash, mask, w, hi, masked, count, any, held);
-#endif
-    for (; w < hi; ++w) {
-      Word x = next[w] & ~hash[w];
-      next[w] = x;
-      closed[w] |= x;
-      count += Bits<Hw>(x);
-      any |= x;
-      held |= Mask(x != 0) << w % 32;
-      if (masked && w % 32 == 31) mask[w / 32] = held, held = 0;
-    }
-    if (masked && hi % 32) mask[hi / 32] = held;
-    if (!any) {
-      hi2[r] = 0;
-      continue;
-    }
-    std::size_t first = lo, last = hi;  // the span's ends, from the words kept: mostly at hand
-    while (!next[first]) ++first;
-    while (!next[last - 1]) --last;
-    lo2[r] = std::uint32_t(first), hi2[r] = std::uint32_t(last);
+    const std::size_t r = merged[t];
+    if (!LandRow<Hw>(r, wd, masked, wide, count)) continue;
     merged[kept++] = std::uint32_t(r);
-    if (r == lastRow || (T && last == wd && (next[wd - 1] & top))) return true;
+    if (r == lastRow || (T && hi2[r] == wd && (c2[r * wd + wd - 1] & top))) return true;
   }
   L = count;
   std::swap(c1, c2), std::swap(m1, m2), std::swap(lo1, lo2), std::swap(hi1, hi2);
   nrows1 = kept;
   ntouched = 0;
+  return false;
+}
+
+#if RAYHOP_AVX2
+// A step of the band's sweeps from board row r to row to, K blocks of four words from the band's
+// first word (f, closed and next start there), the same sums as in Reach: sl, sd and sr, the
+// reaches into row r, become those into row to, held in registers.
+template <int K>
+[[gnu::target("avx2"), gnu::always_inline]] inline void BandStep(const Word* f, const Word* closed,
+                                                                 Word* next, std::size_t wd,
+                                                                 std::size_t r, std::size_t to,
+                                                                 __m256i* sl, __m256i* sd,
+                                                                 __m256i* sr) {
+  const __m256i zero = _mm256_setzero_si256();
+  __m256i xl[K], xr[K];
+  for (int j = 0; j < K; ++j) {
+    const __m256i f4 = Load4(f + r * wd + 4 * j);
+    xl[j] = _mm256_or_si256(sl[j], f4), xr[j] = _mm256_or_si256(sr[j], f4);
+    sd[j] = _mm256_or_si256(sd[j], f4);
+  }
+  for (int j = 0; j < K; ++j) {
+    const __m256i b4 = Load4(closed + to * wd + 4 * j);
+    // xr of the words below these four and xl of those above, across the blocks.
+    const __m256i left =
+        _mm256_alignr_epi8(xr[j], _mm256_permute2x128_si256(j ? xr[j - 1] : zero, xr[j], 0x21), 8);
+    const __m256i right = _mm256_alignr_epi8(
+        _mm256_permute2x128_si256(xl[j], j + 1 < K ? xl[j + 1] : zero, 0x21), xl[j], 8);
+    sd[j] = _mm256_andnot_si256(b4, sd[j]);
+    sl[j] = _mm256_andnot_si256(
+        b4, _mm256_or_si256(_mm256_srli_epi64(xl[j], 1), _mm256_slli_epi64(right, 63)));
+    sr[j] = _mm256_andnot_si256(
+        b4, _mm256_or_si256(_mm256_slli_epi64(xr[j], 1), _mm256_srli_epi64(left, 63)));
+    Word* const out = next + to * wd + 4 * j;
+    Store4(out, _mm256_or_si256(Load4(out), _mm256_or_si256(sd[j], _mm256_or_si256(sl[j], sr[j]))));
+  }
+}
+
+// The band's two sweeps over K blocks of four words from word lo of every board row
+// (lo + 4K <= Wd); the frontier's rows run from first to last.
+template <int K>
+[[gnu::target("avx2")]] void SweepBand(std::size_t lo, std::size_t first, std::size_t last) {
+  const std::size_t wd = Wd, rows = R;  // local copies: a store could alias the globals
+  const Word* const f = c1 + lo;
+  const Word* const closed = a + lo;
+  Word* const next = c2 + lo;
+  __m256i sl[K], sd[K], sr[K];
+  for (int j = 0; j < K; ++j) sl[j] = sd[j] = sr[j] = _mm256_setzero_si256();
+  for (std::size_t r = first; r + 1 < rows; ++r)
+    BandStep<K>(f, closed, next, wd, r, r + 1, sl, sd, sr);
+  for (int j = 0; j < K; ++j) sl[j] = sd[j] = sr[j] = _mm256_setzero_si256();
+  for (std::size_t r = last; r > 0; --r) BandStep<K>(f, closed, next, wd, r, r - 1, sl, sd, sr);
+}
+#endif
+
+#if RAYHOP_AVX2
+// The band's landing, as LandRow's, over K blocks of four words from word at of every board row
+// (at + 4K <= Wd): the words kept and their cells come from the blocks at once, the masks are
+// left stale (Order writes them, should a sweep follow). Rows whose fills ran past the blocks
+// take LandRow. kept and count as Band keeps them; true when a cell of the last row is landed
+// on.
+template <int K>
+[[gnu::target("avx2,popcnt")]] bool LandBand(std::size_t at, std::size_t& kept,
+                                             std::int64_t& count) {
+  // Local copies: a store through a board could alias the globals.
+  const std::size_t wd = Wd, rows = R, end = at + 4 * K;
+  const bool masked = Masked;
+  const Word top = Word(1) << (C - 1) % 64;
+  std::uint32_t *const los = lo2, *const his = hi2, *const list = rows1;
+  Word* const next = c2;
+  Word* const closed = a;
+  const Word* const hash = a + rows * wd;
+  const __m256i zero = _mm256_setzero_si256();
+  std::int64_t cells = count;
+  std::size_t k = kept;
+  for (std::size_t r = 0; r < rows; ++r) {
+    if (los[r] < at || his[r] > end) {
+      if (!LandRow<true>(r, wd, masked, true, cells)) continue;
+    } else {
+      unsigned held = 0;  // a bit a word of the blocks
+      for (int j = 0; j < K; ++j) {
+        const std::size_t w = r * wd + at + 4 * j;
+        const __m256i x = _mm256_andnot_si256(Load4(hash + w), Load4(next + w));
+        Store4(next + w, x);
+        Store4(closed + w, _mm256_or_si256(Load4(closed + w), x));
+        const unsigned empty =
+            unsigned(_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(x, zero))));
+        held |= (~empty & 15) << 4 * j;
+        for (int i = 0; i < 4; ++i) cells += std::popcount(next[w + i]);
+      }
+      if (!held) {
+        his[r] = 0;
+        continue;
+      }
+      const std::size_t first = at + std::countr_zero(held),
+                        last = at + 32 - std::countl_zero(held);
+      los[r] = std::uint32_t(first), his[r] = std::uint32_t(last);
+    }
+    list[k++] = std::uint32_t(r);
+    if (his[r] == wd && (next[r * wd + wd - 1] & top)) return true;
+  }
+  count = cells, kept = k;
+  return false;
+}
+#endif
+
+// The frontier's words, lo .. hi - 1 over all its rows together, when a level may go as a band:
+// along the columns, with no reach marked before the sweeps, within RAYHOP_BAND words and over
+// RAYHOP_BANDROWS 64ths of the rows.
+bool Banded(std::size_t& lo, std::size_t& hi) {
+  if (!T || ntouched || nrows1 * 64 < R * std::size_t(RAYHOP_BANDROWS)) return false;
+  lo = Wd, hi = 0;
+  for (std::size_t k = 0; k < nrows1; ++k)
+    lo = std::min<std::size_t>(lo, lo1[rows1[k]]), hi = std::max<std::size_t>(hi, hi1[rows1[k]]);
+  return hi - lo <= std::size_t(RAYHOP_BAND);
+}
+
+// A level along the columns over the same words of every board row, the frontier's lo .. hi - 1
+// and the words a slide across all the rows shifts into: the sweeps' steps visit the band's
+// words whole, with no span to trim or list to keep, and the landing goes over every row at
+// once. Cost: the band's words in every row, and the runs of the fills past them. True when a
+// cell of the last row is landed on.
+template <bool Hw>
+[[gnu::always_inline]] inline bool Band(std::size_t lo, std::size_t hi) {
+  // Local copies: a store through a board could alias the globals.
+  const std::size_t wd = Wd, rows = R, pad = (rows + 62) / 64, nf = nrows1;
+  lo = lo > pad ? lo - pad : 0, hi = std::min(hi + pad, wd);
+  Word *const sl = S, *const sd = S + wd, *const sr = S + 2 * wd;  // left empty, as found
+  const Word* const f = c1;
+  const Word* const closed = a;
+  Word* const next = c2;
+  const std::size_t first = rows1[0], last = rows1[nf - 1];
+  // Blocks of four words, held in registers, where the processor has them and the row has room.
+#if RAYHOP_AVX2
+  std::size_t blocks = (hi - lo + 3) / 4;
+  if (blocks < RAYHOP_BLOCKS && 4 * std::size_t(RAYHOP_BLOCKS) <= wd) blocks = RAYHOP_BLOCKS;
+  const bool wide = blocks <= 3 && 4 * blocks <= wd && __builtin_cpu_supports("avx2");
+  const std::size_t at = wide ? std::min(lo, wd - 4 * blocks) : 0;
+  if (wide)
+    blocks == 1   ? SweepBand<1>(at, first, last)
+    : blocks == 2 ? SweepBand<2>(at, first, last)
+                  : SweepBand<3>(at, first, last);
+#else
+  const bool wide = false;
+#endif
+  if (!wide) {
+    for (std::size_t r = first; r + 1 < rows; ++r)
+      Reach(sl, sd, sr, f + r * wd, closed + (r + 1) * wd, next + (r + 1) * wd, lo, hi, 0);
+    std::fill(S + lo, S + hi, Word(0)), std::fill(sd + lo, sd + hi, Word(0));
+    std::fill(sr + lo, sr + hi, Word(0));
+    for (std::size_t r = last; r > 0; --r)
+      Reach(sl, sd, sr, f + r * wd, closed + (r - 1) * wd, next + (r - 1) * wd, lo, hi, 0);
+    std::fill(S + lo, S + hi, Word(0)), std::fill(sd + lo, sd + hi, Word(0));
+    std::fill(sr + lo, sr + hi, Word(0));
+  }
+  std::uint32_t *const los = lo2, *const his = hi2;
+  for (std::size_t r = 0; r < rows; ++r) los[r] = std::uint32_t(lo), his[r] = std::uint32_t(hi);
+  for (std::size_t k = 0; k < nf; ++k) {  // the fills, whose runs may go on past the band
+    const std::size_t r = rows1[k];
+    const auto [flo, fhi] = FillRow(r);
+    if (flo < fhi)
+      los[r] = std::min(los[r], std::uint32_t(flo)), his[r] = std::max(his[r], std::uint32_t(fhi));
+  }
+  Clear(wd);
+  std::size_t kept = 0;
+  std::int64_t count = 0;
+#if RAYHOP_AVX2
+  if (wide) {
+    if (blocks == 1   ? LandBand<1>(at, kept, count)
+        : blocks == 2 ? LandBand<2>(at, kept, count)
+                      : LandBand<3>(at, kept, count))
+      return true;
+    Stale = Masked;
+  }
+#endif
+  if (!wide) {
+    const bool masked = Masked;
+    const Word top = Word(1) << (C - 1) % 64;
+    for (std::size_t r = 0; r < rows; ++r) {
+      if (!LandRow<Hw>(r, wd, masked, false, count)) continue;
+      rows1[kept++] = std::uint32_t(r);
+      if (his[r] == wd && (next[r * wd + wd - 1] & top)) return true;
+    }
+  }
+  L = count;
+  std::swap(c1, c2), std::swap(m1, m2), std::swap(lo1, lo2), std::swap(hi1, hi2);
+  nrows1 = kept;
   return false;
 }
 
@@ -1073,6 +1310,7 @@ template <bool Hw>
 // fills, its rows' masks. Cost: the spans' words.
 void Order() {
   SortRows(rows1, nrows1);
+  Stale = false;
   if (!Masked) return;
   for (std::size_t k = 0; k < nrows1; ++k) {
     const std::size_t r = rows1[k], lo = lo1[r], hi = hi1[r];
@@ -1169,23 +1407,32 @@ template <bool Hw>
   return false;
 }
 
-// Ends a level slid from the list (slid) or swept. Each end is a function of its own: the short
-// one, taken a level in a corridor, keeps a short entry.
+// Ends a level slid from the list (slid) or swept; runs a level as a band. Each is a function of
+// its own: the short one, taken a level in a corridor, keeps a short entry.
 #if defined(RAYHOP_NO_SIMD)
 bool Ends(bool slid) { return slid ? LandRuns<false>() : Land<false>(); }
+bool Bands(std::size_t lo, std::size_t hi) { return Band<false>(lo, hi); }
 #elif defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 [[gnu::target("popcnt")]] bool LandCounting() { return Land<true>(); }
 [[gnu::target("popcnt")]] bool LandRunsCounting() { return LandRuns<true>(); }
+[[gnu::target("popcnt")]] bool BandCounting(std::size_t lo, std::size_t hi) {
+  return Band<true>(lo, hi);
+}
 [[gnu::noinline]] bool LandShifting() { return Land<false>(); }
 [[gnu::noinline]] bool LandRunsShifting() { return LandRuns<false>(); }
+[[gnu::noinline]] bool BandShifting(std::size_t lo, std::size_t hi) { return Band<false>(lo, hi); }
 // The check reads a word the runtime fills before main; a guarded static would need the C++
 // runtime library loaded at start, which costs more than the whole search on a small map.
 bool Ends(bool slid) {
   if (__builtin_cpu_supports("popcnt")) return slid ? LandRunsCounting() : LandCounting();
   return slid ? LandRunsShifting() : LandShifting();
 }
+bool Bands(std::size_t lo, std::size_t hi) {
+  return __builtin_cpu_supports("popcnt") ? BandCounting(lo, hi) : BandShifting(lo, hi);
+}
 #else
 bool Ends(bool slid) { return slid ? LandRuns<true>() : Land<true>(); }
+bool Bands(std::size_t lo, std::size_t hi) { return Band<true>(lo, hi); }
 #endif
 
 // Level by level from the whole first row (level 0) until a cell of the last row is landed on:
@@ -1218,11 +1465,17 @@ bool Ends(bool slid) { return slid ? LandRuns<true>() : Land<true>(); }
       continue;
     }
     if (Listed) ToBoard(), Listed = false;
-    nfirst = ntouched;
-    Sweep(1);
-    ndown = ntouched;
-    Sweep(-1);
-    if (Ends(false)) return 1;
+    std::size_t lo, hi;
+    if (Banded(lo, hi)) {  // a tall map's frontier over few words of each row
+      if (Bands(lo, hi)) return 1;
+    } else {
+      if (Stale) Order();
+      nfirst = ntouched;
+      Sweep(1);
+      ndown = ntouched;
+      Sweep(-1);
+      if (Ends(false)) return 1;
+    }
     K = L;
     Listed = ToList();
   }
