@@ -163,7 +163,7 @@ def band_map(rng):
     band's padding word holds. Mirrored half the time, for the sweep the other way."""
     n = rng.randint(12, 31)
     h = rng.randint(n // 2 + 1, n - 3)  # the rows' last open column
-    lo = rng.randint(0, 6)
+    lo = rng.randint(0, 3)
     top = 64 * lo + rng.randint(2, 40)
     b = 64 * (max(lo, 1) + 3)
     if lo and rng.random() < 0.35:
@@ -210,7 +210,7 @@ def rayhop_input(rng):
     # answer. Lattice: only diagonal slides (a checkerboard of blocks), the second row closed from
     # where a whole row's four-word steps hand over to the word-at-a-time tail, the last row
     # before it: every answer carries reach across that word boundary.
-    if 0.39 <= shape < 0.42:  # a few % of tall maps whose answers hang on the band's edges
+    if 0.39 <= shape < 0.41:  # a few % of tall maps whose answers hang on the band's edges
         return band_map(rng)
     mix = "walls" if 0.36 <= shape < 0.375 else "lattice" if 0.375 <= shape < 0.39 else None
     if mix == "walls":
