@@ -150,6 +150,42 @@ LONG = [255, 256, 257, 320, 321, 575, 576, 577, 700]
 WIDEST = [2047, 2048, 2049, 4100]  # rows of more than one mask word (32 words a mask word)
 
 
+def band_map(rng):
+    """A tall map whose only way down is a diagonal slide across a block of four words of the
+    bit columns: random answers almost never hang on the reach carried from block to block.
+
+    Column 0 is open from the first row down to row s; rows of open cells hang off it every few
+    rows, a level of more cells than the list holds over half the columns and within a few words
+    of the rows, so it goes as a band. Row b ends where a diagonal corridor leaves it upwards for
+    the last column, open from there down to the last row; all else is closed. Row b is where
+    the band's first block hands over to the next (the band starts a word above the level's),
+    or, in a third of the maps, the level's first row, whose reach into the row above only the
+    band's padding word holds. Mirrored half the time, for the sweep the other way."""
+    n = rng.randint(12, 31)
+    h = rng.randint(n // 2 + 1, n - 3)  # the rows' last open column
+    lo = rng.randint(0, 3)
+    top = 64 * lo + rng.randint(2, 40)
+    b = 64 * (max(lo, 1) + 3)
+    if lo and rng.random() < 0.35:
+        top = b = 64 * lo
+    s = rng.randint(b + 2, 64 * (lo + 8) - 1)
+    m = 64 * (lo + 12) + rng.randint(0, 200)
+    rows = {b} | {r for r in range(top, s + 1, 3) if abs(r - b) >= 2}
+    grid = [["1"] * n for _ in range(m)]
+    for i in range(s + 1):
+        grid[i][0] = "0"
+    for i in rows:
+        for j in range(1, h + 1):
+            grid[i][j] = "0"
+    for k in range(1, n - h):  # the corridor, up and away from the end of row b
+        grid[b - k][h + k] = "0"
+    for i in range(b - (n - 1 - h), m):
+        grid[i][n - 1] = "0"
+    flip = rng.random() < 0.5
+    lines = ["".join(reversed(g) if flip else g) for g in grid]
+    return (f"{m} {n}\n" + "\n".join(lines) + "\n").encode()
+
+
 def rayhop_input(rng):
     m = rng.choice([0, 1, 1, 2]) if rng.random() < 0.15 else rng.randint(1, 12)
     n = rng.choice([0, 1, 2]) if rng.random() < 0.1 else rng.randint(1, 12)
@@ -174,6 +210,8 @@ def rayhop_input(rng):
     # answer. Lattice: only diagonal slides (a checkerboard of blocks), the second row closed from
     # where a whole row's four-word steps hand over to the word-at-a-time tail, the last row
     # before it: every answer carries reach across that word boundary.
+    if 0.39 <= shape < 0.41:  # a few % of tall maps whose answers hang on the band's edges
+        return band_map(rng)
     mix = "walls" if 0.36 <= shape < 0.375 else "lattice" if 0.375 <= shape < 0.39 else None
     if mix == "walls":
         m, n = 5, rng.randint(4097, 4160)
