@@ -541,7 +541,8 @@ void ReadData() {
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < m; ++j) {
       unsigned k = Id(i, j);
-      if (j + 4 <= m && Lo >= 0 && k + 4 <= LN && Four(k)) {
+      // The sum in 64 bits: four past an index just under 2^32 would wrap.
+      if (j + 4 <= m && Lo >= 0 && std::uint64_t(k) + 4 <= LN && Four(k)) {
         j += 3;
         continue;
       }
