@@ -38,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <utility>
 #ifdef _WIN32
 #include <io.h>  // the C runtime's descriptor calls carry a leading underscore here
@@ -1244,14 +1245,15 @@ template <bool Hw>
   const bool wide = false;
 #endif
   if (!wide) {
+    auto empty = [&] {  // the reaches left after a sweep
+      for (Word* x : {sl, sd, sr}) std::fill(x + lo, x + hi, Word(0));
+    };
     for (std::size_t r = first; r + 1 < rows; ++r)
       Reach(sl, sd, sr, f + r * wd, closed + (r + 1) * wd, next + (r + 1) * wd, lo, hi, 0);
-    std::fill(S + lo, S + hi, Word(0)), std::fill(sd + lo, sd + hi, Word(0));
-    std::fill(sr + lo, sr + hi, Word(0));
+    empty();
     for (std::size_t r = last; r > 0; --r)
       Reach(sl, sd, sr, f + r * wd, closed + (r - 1) * wd, next + (r - 1) * wd, lo, hi, 0);
-    std::fill(S + lo, S + hi, Word(0)), std::fill(sd + lo, sd + hi, Word(0));
-    std::fill(sr + lo, sr + hi, Word(0));
+    empty();
   }
   std::uint32_t *const los = lo2, *const his = hi2;
   for (std::size_t r = 0; r < rows; ++r) los[r] = std::uint32_t(lo), his[r] = std::uint32_t(hi);
