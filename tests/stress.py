@@ -186,6 +186,48 @@ def band_map(rng):
     return (f"{m} {n}\n" + "\n".join(lines) + "\n").encode()
 
 
+def swept_after_band_map(rng):
+    """A tall map whose answer hangs on the fill of a level swept right after a band. The band
+    lands board row t in its blocks and leaves that row's masks as an older level wrote them; the
+    sweeps' fills take a row's words from its masks, so unless these are written again first, the
+    fill from the lower of t's new cells, the only way down, is missed.
+
+    Column 0 is open from the first row to row b; rows a, a + 1, b - 1 and b are open (more cells
+    than a list holds); all else is closed but for what follows. Level 1 lands the four rows from
+    column 0, and they go as a band (every column, a few words). A diagonal up from row a ends in
+    column t in the first word, one down from row b ends in column t four or five words lower:
+    both land at the band's level, so that board row t spans more words than its masks count
+    (the crowded fill declines it). A column open from below row b to past the ninth word spreads
+    that level over too many words for another band, so it is swept; column t, open from the
+    lower diagonal's end to the last row, is the way down: the answer is 3. Mirrored half the
+    time."""
+    n = rng.randint(23, 31)
+    t = rng.randint(2, n - 21)  # the diagonals' column, not beside column 0
+    a = rng.randint(64, 83)
+    up = rng.randint(a - 63, 20)  # the upper diagonal ends in the first word
+    b = rng.randint(256, 300)
+    down = rng.randint(2, n - 1 - t)  # not straight below row b
+    side = rng.choice([c for c in range(1, n) if c != t and not t <= c <= t + down])
+    end = rng.randint(64 * 9 + 1, 64 * 11)  # the long column's last row
+    m = end + rng.randint(1, 150)
+    grid = [["1"] * n for _ in range(m)]
+    for i in range(b + 1):
+        grid[i][0] = "0"
+    for i in (a, a + 1, b - 1, b):  # more cells than a list holds
+        grid[i] = ["0"] * n
+    for k in range(1, up + 1):
+        grid[a - k][t + up - k] = "0"
+    for k in range(1, down + 1):
+        grid[b + k][t + down - k] = "0"
+    for i in range(b + 1, end + 1):
+        grid[i][side] = "0"
+    for i in range(b + down + 1, m):
+        grid[i][t] = "0"
+    flip = rng.random() < 0.5
+    lines = ["".join(reversed(g) if flip else g) for g in grid]
+    return (f"{m} {n}\n" + "\n".join(lines) + "\n").encode()
+
+
 def rayhop_input(rng):
     m = rng.choice([0, 1, 1, 2]) if rng.random() < 0.15 else rng.randint(1, 12)
     n = rng.choice([0, 1, 2]) if rng.random() < 0.1 else rng.randint(1, 12)
@@ -212,6 +254,8 @@ def rayhop_input(rng):
     # before it: every answer carries reach across that word boundary.
     if 0.39 <= shape < 0.41:  # a few % of tall maps whose answers hang on the band's edges
         return band_map(rng)
+    if 0.41 <= shape < 0.42:  # and on a level swept right after a band
+        return swept_after_band_map(rng)
     mix = "walls" if 0.36 <= shape < 0.375 else "lattice" if 0.375 <= shape < 0.39 else None
     if mix == "walls":
         m, n = 5, rng.randint(4097, 4160)
