@@ -209,7 +209,7 @@ def swept_after_band_map(rng):
     down = rng.randint(2, n - 1 - t)  # not straight below row b
     side = rng.choice([c for c in range(1, n) if c != t and not t <= c <= t + down])
     end = rng.randint(64 * 9 + 1, 64 * 11)  # the long column's last row
-    m = end + rng.randint(1, 150)
+    m = end + rng.randint(2, 150)  # the long column stops short of the last row
     grid = [["1"] * n for _ in range(m)]
     for i in range(b + 1):
         grid[i][0] = "0"
