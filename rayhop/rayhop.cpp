@@ -3,27 +3,21 @@
 // README.md). A slide runs in one of eight directions over open cells, any of which it may land
 // on; '1' blocks. The answer is the level, one less than the number of slides, at which a cell
 // of the last row is first landed on, or "NO SOLUTION".
-// State: `a` is now the map's bitboards, a bit a cell: the closed cells (the '1' cells and the
-// cells landed on so far: every slide stops at them) and the input's '#' cells; c1 and c2 are the
-// frontier boards (this level's cells and the next level's). A tall map much narrower than a word
-// (under 32 columns) is laid out along its rows' other side: the eight directions map onto
-// themselves, and the first and last rows become the first and last bit of every board row.
-// Search: a level at a time, 64 cells a word. The cells landed on at a level are the cells that
-// a slide from the frontier passes, less those reached before: a sweep down carries the
-// straight and diagonal reach from row to row, a sweep up does the same the other way, and
-// within a row a carry fills the runs of open cells. A slide may stop at a landed cell: that
-// cell slides the same way itself, at this level or an earlier one. Work follows the frontier:
-// only rows, and the span of words in a row, that hold reach are visited; the fills within a
-// row visit only the frontier's words, which a mask of a bit a word names (rows, and spans, of
-// one or two words go without); and a frontier of a few cells is held as a list of its words
-// instead, c1 left empty, and slid a cell at a time: such a level costs its cells' slides and the
-// words they mark, nothing a row. Along the columns, a frontier within a few words of every board
-// row goes as a band: the sweeps and the landing take the same words of every row, without
-// spans to trim or lists to keep, in registers where the processor has 32-byte ones. Where it
-// has them, the sweeps and the landing take four words a step, and so does the fill of a crowded
-// row, over its whole span.
-// Memory: every board is reserved by Read, before "asteroid.out" is opened; the search
-// allocates nothing. The input is read in blocks of a fixed size, up to the last word needed.
+// Boards, a bit a cell, R rows of Wd words: `a` the closed cells ('1' and landed: slides stop
+// there), St the stamped ones ('#' and landed: never landed on), c1 and c2 the frontier and the
+// reach of the level at hand. A tall map under RAYHOP_TALL columns is laid out along its columns
+// (board row j, bit i is cell (i, j)): the eight directions map onto themselves.
+// A level runs one of these ways, chosen by its estimated cost (Choose):
+//   way     chosen when                                 functions
+//   cells   its cells' slides cost less than the spans  Slides, SlideCell, OK
+//   spans   otherwise; also when cells overran budget   Sweep, Reach, Fill
+// Both mark the reach in c2 and end with Land. Every way keeps: a slide passes any open cell,
+// stops at a '1', the edge or a cell landed before this level (which slides the same way
+// itself); '#' and landed cells are never landed on; first-row cells slide at level 0 but are
+// reached only once landed on; a last-row cell reached answers at once (Final), and so does a
+// slide straight down into the open rows the file did not hold (Deep).
+// Memory: every board is reserved by Read, before "asteroid.out" is opened, and is touched only
+// where the search goes; the search allocates nothing. The input is read in blocks.
 // Bad input: one diagnostic on standard error, exit status 1, "asteroid.out" untouched.
 
 #include <fcntl.h>
@@ -38,8 +32,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
-#include <utility>
+#include <iterator>
+#include <type_traits>
 #ifdef _WIN32
 #include <io.h>  // the C runtime's descriptor calls carry a leading underscore here
 #include <sys/stat.h>
@@ -49,130 +43,93 @@
 #if defined(__SSE2__) && !defined(RAYHOP_NO_SIMD)
 #include <emmintrin.h>
 #endif
-// The sweeps, the fills of crowded rows and the landing take four words a step where the
-// processor has 32-byte registers (checked at run time). Not on Windows, whose stack gcc does not
-// align for them; test builds may go without.
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(_WIN32) && !defined(RAYHOP_NO_SIMD) && \
-    !defined(RAYHOP_NO_AVX2)
-#define RAYHOP_AVX2 1
-#include <immintrin.h>
-#else
-#define RAYHOP_AVX2 0
-#endif
 
-// Test builds choose the layout: 1 always along the rows, 2 always along the columns.
-#ifndef RAYHOP_LAYOUT
+// ---- Tuning ----
+// What each value does in a normal build; tests/CMakeLists.txt says what the test builds force.
+#ifndef RAYHOP_LAYOUT  // 0: by the map's shape; 1: always along the rows; 2: along the columns
 #define RAYHOP_LAYOUT 0
 #endif
-// Maps taller than wide and narrower than this are laid out along their columns.
-#ifndef RAYHOP_TALL
+#ifndef RAYHOP_TALL  // maps taller than wide and narrower than this go along their columns
 #define RAYHOP_TALL 32
 #endif
-// Frontiers of at most this many cells, in at most Few words, are held as a list and slid a cell
-// at a time (test builds: never, whenever they fit the list). 64 takes a whole row of a narrow
-// winding corridor, which along the columns is a word in each of up to 31 board rows: a level
-// then costs a fifth of the sweeps'. The frontiers of random maps are far larger.
-#ifndef RAYHOP_LIST
-#define RAYHOP_LIST 64
+#ifndef RAYHOP_WAY  // 0: each level's way by cost; 1: cells; 2: spans; 3: at random
+#define RAYHOP_WAY 0
 #endif
-// Words the list holds (test builds: a few, so that frontiers outgrow it everywhere).
-#ifndef RAYHOP_FEW
-#define RAYHOP_FEW 64
+// Estimated costs, in steps of a slide: a cell's eight slides; a word of the spans (two sweeps,
+// the landing and the clearing); a frontier row's bookkeeping.
+#ifndef RAYHOP_CELL
+#define RAYHOP_CELL 16
 #endif
-// A level slid from the list gives up after this many steps across rows, for the sweeps (test
-// builds: fewer, so that levels give up often).
-#ifndef RAYHOP_STEPS
-#define RAYHOP_STEPS 256
+#ifndef RAYHOP_WORD
+#define RAYHOP_WORD 6
 #endif
-// Levels along the columns whose frontier lies within this many words, the same in every board
-// row, go as one band (test builds: never, always)...
-#ifndef RAYHOP_BAND
-#define RAYHOP_BAND 8
+#ifndef RAYHOP_ROW
+#define RAYHOP_ROW 24
 #endif
-// ... when it holds cells in this many 64ths of the board rows or more: a band visits every row,
-// the sweeps only those that reach goes on into (a frontier down one corridor visits a row or
-// two). Test builds: any.
-#ifndef RAYHOP_BANDROWS
-#define RAYHOP_BANDROWS 32
+// A level slid a cell at a time hands over to the sweeps once its steps pass this many times
+// the spans' estimate (and RAYHOP_SLACK), so that no level costs much more than its cheaper way.
+#ifndef RAYHOP_OVERRUN
+#define RAYHOP_OVERRUN 2
 #endif
-// A band of fewer blocks of four words than this takes this many where its rows have room (test
-// builds: three, so that reach crosses from block to block everywhere).
-#ifndef RAYHOP_BLOCKS
-#define RAYHOP_BLOCKS 1
+#ifndef RAYHOP_SLACK
+#define RAYHOP_SLACK 256
 #endif
-// Boards of at most this many words a row fill every word of a frontier row's span, without the
-// masks (test builds: never, always).
-#ifndef RAYHOP_NARROW
+#ifndef RAYHOP_NARROW  // boards of at most this many words a row keep no masks for the fills
 #define RAYHOP_NARROW 2
 #endif
-// Test builds take tiny blocks, so that tokens and words span blocks everywhere; RAYHOP_NO_SIMD
-// builds do without 16-byte compares and the popcount instruction.
-#ifndef RAYHOP_BLOCK
+#ifndef RAYHOP_LANES  // 0: the processor's widest lanes; 1: a word; 2: 16 bytes
+#define RAYHOP_LANES 0
+#endif
+#ifndef RAYHOP_BLOCK  // bytes the reader takes at a time
 #define RAYHOP_BLOCK (1 << 18)
+#endif
+// 32-byte lanes where the processor has them (checked at run time): not on Windows, whose stack
+// gcc does not align for them.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(_WIN32) && RAYHOP_LANES == 0
+#define RAYHOP_QUAD 1
+#else
+#define RAYHOP_QUAD 0
 #endif
 
 // ---- State ----
 
 using Word = std::uint64_t;
 int m, n;        // rows, columns, as the input has them
-Word* a;         // the closed ('1' or landed) and '#' boards in turn: R rows of Wd words each
+Word* a;         // the closed board: '1' cells and cells landed so far
+Word* St;        // the stamp board: '#' cells and cells landed so far
 Word* c1;        // the current frontier board
-Word* c2;        // the next frontier board, built up during a level
+Word* c2;        // the reach of the level at hand, landed at its end as the next frontier
 std::int64_t K;  // cells in the current frontier
 std::int64_t L;  // cells in the next frontier
 int V;           // level being expanded; the answer on success
-bool T;          // boards laid out along the columns: board row j, bit i is cell (i, j)
-std::size_t R;   // board rows
-std::size_t C;   // cells in a board row
-std::size_t Wd;  // words in a board row
-Word Last;       // the bits of a row's last word that are cells
-Word* S;         // the sweep's reach into the row at hand, three rows: by dj + 1
-// Per board row (32-bit, as R <= 2^32): the words of c1 and c2 that may hold bits, from lo to
-// hi - 1 (hi 0: none); the rows of the current frontier in order; the rows where c2 holds reach.
-// Rows of one word share lo1 and lo2, always 0: a board row then costs 52 bytes in all.
+// Board geometry, 32-bit so that a store through a board cannot alias it.
+bool T;              // boards laid out along the columns: board row j, bit i is cell (i, j)
+std::uint32_t R;     // board rows
+std::uint32_t C;     // cells in a board row
+std::uint32_t Wd;    // words in a board row
+Word Last;           // the bits of a row's last word that are cells
+Word Top;            // the bit of a board row's last word that is in the map's last row (T)
+std::uint32_t Tail;  // the first map row the file did not hold: it and all below are open
+Word* S;             // the sweep's reach into the row at hand, three rows: by dj + 1
+// Per board row: the words of c1 and c2 that may hold bits, from lo to hi - 1 (hi 0: none);
+// the current frontier's rows in order; the rows where c2 holds reach. Rows of one word share
+// lo1 and lo2, always 0.
 std::uint32_t *lo1, *hi1, *lo2, *hi2, *rows1, *touched;
+std::uint32_t nrows1;        // rows in rows1
+std::uint64_t words1;        // words in the current frontier's spans
+std::uint32_t ntouched;      // rows in touched: listed by the cells' slides, then the sweeps
+std::uint32_t nslid, ndown;  // of them, those listed by the slides, and by them and the sweep down
 using Mask = std::uint32_t;  // a bit a word of a board row
-std::size_t Wm;              // mask words in a board row (none when not Masked)
-// Per board row, Wm mask words: the words of c1 and c2 that hold bits, for the fills (when
-// Masked). The level that lands a row writes every mask word over its span; those outside are
-// stale, never read.
+std::uint32_t Wm;            // mask words in a board row (none when not Masked)
+// Per board row, Wm mask words: the words of c1 and c2 that hold bits, for the fills. Land writes
+// every mask word over a row's span; those outside are never read.
 Mask *m1, *m2;
-bool Masked;         // the fills take the masks: rows of more than RAYHOP_NARROW words
-std::size_t nrows1;  // rows in rows1
-// Rows in touched (where c2 holds reach); of them, those listed before the sweeps (in no order:
-// the runs of a level that gave up its list), and those up to the sweep up's.
-std::size_t ntouched, nfirst, ndown;
-// A frontier of few cells is held as a list of its words, c1 left empty: a level slid from it
-// costs its cells' slides, not its rows' bookkeeping.
-struct Held {
-  std::uint32_t r, w;  // board row, word
-  Word x;              // the word's frontier cells
-};
-constexpr std::size_t Few = RAYHOP_FEW;  // words the list holds
-Held held1[Few], held2[Few];
-Held *F1 = held1, *F2 = held2;  // the current frontier's words and the next one's
-std::size_t nf1;                // words in F1
-bool Listed;                    // the frontier is held in F1, not in c1
-bool Stale;                     // m1 does not name the words of c1 (a band landed them)
-// The spans of words a level slid from the list has marked in c2, for its end to land and clear.
-// At most one for each step across rows (RAYHOP_STEPS + 1 before the level gives up) and two
-// for each cell (at most RAYHOP_LIST, in Few words).
-struct Run {
-  std::uint32_t r, lo, hi;  // board row; words lo .. hi - 1, counted from the board's first
-};
-Run runs[RAYHOP_STEPS + 1 + 2 * (RAYHOP_LIST < 64 * Few ? RAYHOP_LIST : 64 * Few)];
-std::size_t nruns;
+bool Masked;  // rows of more than RAYHOP_NARROW words keep masks
 
-// ---- Reader ----
+// ---- Diagnostics ----
 
 const char* const In = "asteroid07.in";
-int fd = -1;                      // the input, read a block at a time
-unsigned char buf[RAYHOP_BLOCK];  // one block
-std::size_t bp, bn;               // reading position and bytes held in buf
-std::uint64_t off;                // file offset of buf[0]
-bool ended;                       // the end of the file was met
-std::uint64_t line = 1, bol;      // line of the reading position and file offset of its start
-std::uint64_t tline, tcol;        // position of the token last started, for diagnostics
+std::uint64_t tline, tcol;  // position of the token last started
 
 // Prints "rayhop: FILE:LINE:COLUMN: msg" (no position when at is false) and exits with 1.
 [[noreturn]] void Fail(bool at, const char* msg, const char* file = In) {
@@ -194,6 +151,36 @@ std::uint64_t tline, tcol;        // position of the token last started, for dia
   va_end(args);
   return text;
 }
+
+// A token's first bytes, quoted, with unprintable bytes escaped and a long one cut short.
+const char* Quote(const char* t, std::size_t size) {
+  static char q[4 * 24 + 8];
+  char* e = q;
+  *e++ = '\'';
+  for (std::size_t k = 0; k < size; ++k) {
+    if (k == 24) {
+      std::memcpy(e, "...", 3), e += 3;
+      break;
+    }
+    unsigned char ch = t[k];
+    if (ch >= 0x20 && ch < 0x7f)
+      *e++ = char(ch);
+    else
+      e += std::snprintf(e, 5, "\\x%02x", ch);
+  }
+  *e++ = '\'';
+  *e = 0;
+  return q;
+}
+
+// ---- Reader ----
+
+int fd = -1;                      // the input, read a block at a time
+unsigned char buf[RAYHOP_BLOCK];  // one block
+std::size_t bp, bn;               // reading position and bytes held in buf
+std::uint64_t off;                // file offset of buf[0]
+bool ended;                       // the end of the file was met
+std::uint64_t line = 1, bol;      // line of the reading position and file offset of its start
 
 // Fetches the next block when the current one is used up; false at the end of the file.
 [[gnu::always_inline]] inline bool More() {
@@ -232,27 +219,6 @@ std::uint64_t tline, tcol;        // position of the token last started, for dia
   tcol = off + bp - bol + 1;
 }
 
-// A token's first bytes, quoted, with unprintable bytes escaped and a long one cut short.
-const char* Quote(const char* t, std::size_t size) {
-  static char q[4 * 24 + 8];
-  char* e = q;
-  *e++ = '\'';
-  for (std::size_t k = 0; k < size; ++k) {
-    if (k == 24) {
-      std::memcpy(e, "...", 3), e += 3;
-      break;
-    }
-    unsigned char ch = t[k];
-    if (ch >= 0x20 && ch < 0x7f)
-      *e++ = char(ch);
-    else
-      e += std::snprintf(e, 5, "\\x%02x", ch);
-  }
-  *e++ = '\'';
-  *e = 0;
-  return q;
-}
-
 // Reads the next token as a count in 0..INT_MAX for the item called what: [+-]digits. A token
 // that cannot be one is refused as soon as enough of it is known for the diagnostic.
 int Count(const char* what) {
@@ -286,43 +252,39 @@ int Count(const char* what) {
   return int(x);
 }
 
-// Reserves every board the search needs, zeroed: all cells open, nothing landed. hline and hcol
-// are where the claim of m x n cells was read, for the diagnostic. Map limit as before the boards:
-// (m + 2) x (n + 1) + 1 below 2^32 - 1.
+// Reserves every board the search needs, zeroed: all cells open, nothing landed, and untouched
+// until the search goes there. hline and hcol are where the claim of m x n cells was read, for
+// the diagnostic. Map limit: (m + 2) x (n + 1) + 1 below 2^32 - 1.
 void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   tline = hline, tcol = hcol;
   auto refuse = [] { Fail(true, Say("%d x %d cells do not fit in memory", m, n)); };
   if ((std::uint64_t(m) + 2) * (std::uint64_t(n) + 1) + 1 >= UINT_MAX) refuse();
-  // A board row of one word costs 52 bytes (four words and five list slots): 1.63 bytes a cell
-  // at RAYHOP_TALL columns, more below. A wider map keeps its rows even under 64 columns, as a
-  // tall one then has fewer board rows to visit a level (along its columns every level visits
-  // all of them: tall 33 to 39 at density 0.3 take 1.6 times as long so; an open map, whose one
-  // level lands every row, takes half the time).
+  // A board row of one word costs 52 bytes (four words and five list slots). A wider map keeps
+  // its rows even under 64 columns: along its columns every level would visit every board row.
   T = RAYHOP_LAYOUT == 2 || (RAYHOP_LAYOUT == 0 && n < RAYHOP_TALL && m > n);
   R = T ? n : m;
   C = T ? m : n;
   Wd = (C + 63) / 64;
   Last = C % 64 ? (Word(1) << C % 64) - 1 : ~Word(0);
+  Top = Word(1) << (C - 1) % 64;
+  Masked = Wd > std::uint32_t(RAYHOP_NARROW);
+  Wm = Masked ? (Wd + 31) / 32 : 0;
   // Sizes in 64 bits: on a 32-bit system they may not fit a size_t.
-  Masked = Wd > std::size_t(RAYHOP_NARROW);
-  Wm = Masked ? (Wd + 31) / 32 : 0;  // the fills of narrow boards take no masks
-  std::uint64_t words = 4 * std::uint64_t(R) * Wd + 3 * Wd;
-  const std::size_t lists = Wd == 1 ? 5 : 6;
-  std::uint64_t slots = lists * std::uint64_t(R) + 2 * std::uint64_t(R) * Wm;
+  const std::uint64_t board = std::uint64_t(R) * Wd, words = 4 * board + 3 * Wd;
+  const std::uint64_t lists = Wd == 1 ? 5 : 6, slots = lists * R + 2 * std::uint64_t(R) * Wm;
   if (words > SIZE_MAX / 8 || slots > SIZE_MAX / 4) refuse();
   a = static_cast<Word*>(std::calloc(std::size_t(words), 8));
   auto* s = static_cast<std::uint32_t*>(std::calloc(std::size_t(slots), 4));
   if (!a || !s) refuse();
-  c1 = a + 2 * R * Wd;
-  c2 = c1 + R * Wd;
-  S = c2 + R * Wd;
+  St = a + board;
+  c1 = St + board;
+  c2 = c1 + board;
+  S = c2 + board;
   // Rows of one word: lo2 is lo1, the sixth list not reserved.
   std::uint32_t** list[] = {&hi1, &hi2, &rows1, &touched, &lo1, &lo2};
-  for (std::size_t k = 0; k < 6; ++k) *list[k] = s + std::min(k, lists - 1) * R;
+  for (std::size_t k = 0; k < 6; ++k) *list[k] = s + std::min<std::size_t>(k, lists - 1) * R;
   m1 = s + lists * R;
-  m2 = m1 + R * Wm;
-  if (C % 64)  // the bits past a row's end block, so that no fill or shift leaves the row
-    for (std::size_t r = 0; r < R; ++r) a[r * Wd + Wd - 1] = ~Last;
+  m2 = m1 + std::size_t(R) * Wm;
 }
 
 // Sets the bits of cells j .. j + 63 of map row i from a mask: into the board b ('1' or '#').
@@ -340,7 +302,7 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
 
 #if defined(__SSE2__) && !defined(RAYHOP_NO_SIMD)
 // The bytes of x that end a word: space, tab, line feed, vertical tab, form feed, carriage return.
-[[gnu::always_inline]] inline __m128i Ends(__m128i x) {
+[[gnu::always_inline]] inline __m128i Blanks(__m128i x) {
   return _mm_or_si128(
       _mm_cmpeq_epi8(x, _mm_set1_epi8(' ')),
       _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8(8)), _mm_cmplt_epi8(x, _mm_set1_epi8(14))));
@@ -353,7 +315,7 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
 [[gnu::always_inline]] inline bool Row(std::size_t i) {
   Skip();
   if (!More()) return false;
-  Word* hash = a + R * Wd;
+  Word* const hash = St;
   const bool last = i + 1 == std::size_t(m);
   for (std::uint64_t j = 0;;) {  // cells of the word so far
     if (last && j >= std::uint64_t(n)) return true;
@@ -364,7 +326,7 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
       Word ends = 0, ones = 0, hashes = 0;
       for (int k = 0; k < 4; ++k) {
         __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(buf + bp + 16 * k));
-        ends |= Word(unsigned(_mm_movemask_epi8(Ends(x)))) << 16 * k;
+        ends |= Word(unsigned(_mm_movemask_epi8(Blanks(x)))) << 16 * k;
         ones |= Word(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8('1'))))) << 16 * k;
         hashes |= Word(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8('#')))))
                   << 16 * k;
@@ -376,7 +338,7 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
     // 16 bytes a step: where the word ends, and which bytes are '1' or '#'.
     for (; bn - bp >= 16 && !(last && j >= std::uint64_t(n));) {
       __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(buf + bp));
-      unsigned ends = _mm_movemask_epi8(Ends(x));
+      unsigned ends = _mm_movemask_epi8(Blanks(x));
       unsigned len = ends ? std::countr_zero(ends) : 16;
       if (j < std::uint64_t(n)) {
         std::uint64_t take = std::min<std::uint64_t>(len, n - j);
@@ -414,7 +376,9 @@ void Read() {
   n = Count("number of columns");
   if (m > 0 && n > 0) {
     Reserve(hline, hcol);
-    for (std::size_t i = 0; i < std::size_t(m) && Row(i);) ++i;
+    std::size_t i = 0;
+    while (i < std::size_t(m) && Row(i)) ++i;
+    Tail = std::uint32_t(i);
   }
 #ifdef _WIN32
   _close(fd);
@@ -423,25 +387,101 @@ void Read() {
 #endif
 }
 
-// ---- Search ----
+// ---- Kernels ----
 
 constexpr int di[8] = {-1, -1, 0, 1, 1, 1, 0, -1};  // up, up-right, right, ... clockwise
 constexpr int dj[8] = {0, 1, 1, 1, 0, -1, -1, -1};
 // A sweep down takes the three directions with di 1, one up those with di -1, the fills
-// within a row those with di 0; dj is the shift of a bit from one row to the next.
+// within a row those with di 0; dj is the shift of a bit from one row to the next. Direction 4
+// is straight down.
 static_assert(di[3] + di[4] + di[5] == 3 && di[7] + di[0] + di[1] == -3 && !di[2] && !di[6] &&
               dj[3] == 1 && !dj[4] && dj[5] == -1 && dj[1] == 1 && !dj[0] && dj[7] == -1);
 
-// Widens the words of board row r that the next frontier holds reach in to lo .. hi - 1.
-[[gnu::always_inline]] inline void Span(std::size_t r, std::size_t lo, std::size_t hi) {
-  if (lo >= hi) return;
-  if (!hi2[r]) {
-    lo2[r] = std::uint32_t(lo), hi2[r] = std::uint32_t(hi);
-    touched[ntouched++] = std::uint32_t(r);
-  } else {
-    lo2[r] = std::min(lo2[r], std::uint32_t(lo));
-    hi2[r] = std::max(hi2[r], std::uint32_t(hi));
-  }
+// A lane: a word, or two or four in a vector register. Each kernel is written once over it; the
+// processor's lanes are chosen once, in Lee. The helpers of 32-byte lanes are always inlined
+// into code built for them, so the calling convention that the warning is about never applies.
+#pragma GCC diagnostic ignored "-Wpsabi"
+typedef Word Pair __attribute__((vector_size(16)));
+typedef Word Quad __attribute__((vector_size(32)));
+template <class Lane>
+constexpr std::size_t Width = sizeof(Lane) / sizeof(Word);
+
+template <class Lane>
+[[gnu::always_inline]] inline Lane Load(const Word* p) {
+  Lane x;
+  std::memcpy(&x, p, sizeof x);
+  return x;
+}
+template <class Lane>
+[[gnu::always_inline]] inline void Store(Word* p, const Lane& x) {
+  std::memcpy(p, &x, sizeof x);
+}
+// The lane's words moved up by one: word k of the result is word k - 1 of x, word 0 is below.
+[[gnu::always_inline]] inline Word Up(Word, Word below) { return below; }
+[[gnu::always_inline]] inline Pair Up(const Pair& x, Word below) {
+  return __builtin_shufflevector(Pair{below, below}, x, 1, 2);
+}
+[[gnu::always_inline]] inline Quad Up(const Quad& x, Word below) {
+  return __builtin_shufflevector(Quad{below, below, below, below}, x, 3, 4, 5, 6);
+}
+template <class Lane>
+[[gnu::always_inline]] inline Word High(const Lane& x) {  // the lane's last word
+  if constexpr (Width<Lane> == 1)
+    return x;
+  else
+    return x[Width<Lane> - 1];
+}
+
+// Cells in a word: the processor's instruction where the 32-byte path has it, else a few shifts,
+// which beat a library call.
+template <class Lane>
+[[gnu::always_inline]] inline std::int64_t Cells(Word x) {
+  if constexpr (Width<Lane> == 4) return std::popcount(x);
+  x -= x >> 1 & 0x5555555555555555;
+  x = (x & 0x3333333333333333) + (x >> 2 & 0x3333333333333333);
+  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0f;
+  return std::int64_t(x * 0x0101010101010101 >> 56);
+}
+
+// The open cells of word w of a board row whose closed cells are b: not closed, and in the row.
+[[gnu::always_inline]] inline Word Open(const Word* b, std::size_t w, std::size_t wd) {
+  return ~b[w] & (w + 1 == wd ? Last : ~Word(0));
+}
+
+// The reach into the next row, one lane at word w: S's three reaches into this row (sl, sd, sr)
+// and its frontier f, shifted by dj, less the next row's closed cells b, become the reaches into
+// the next row and join the next row's reach out. below is the xr of the word below w, in and
+// out; end: w is the span's last word, with nothing above it.
+template <class Lane, bool End>
+[[gnu::always_inline]] inline void Step(Word* sl, Word* sd, Word* sr, const Word* f, const Word* b,
+                                        Word* out, std::size_t w, std::size_t wd, Word& below) {
+  const Lane fw = Load<Lane>(f + w);
+  Lane o;
+  if constexpr (Width<Lane> == 1)
+    o = Open(b, w, wd);
+  else  // a lane never holds a row's last word
+    o = ~Load<Lane>(b + w);
+  Lane above{};
+  if constexpr (!End) above = Load<Lane>(sl + w + 1) | Load<Lane>(f + w + 1);
+  const Lane xl = Load<Lane>(sl + w) | fw, xr = Load<Lane>(sr + w) | fw;
+  const Lane nd = (Load<Lane>(sd + w) | fw) & o;
+  const Lane nl = (xl >> 1 | above << 63) & o, nr = (xr << 1 | Up(xr, below) >> 63) & o;
+  Store(sd + w, nd), Store(sl + w, nl), Store(sr + w, nr);
+  Store(out + w, Load<Lane>(out + w) | nd | nl | nr);
+  below = High(xr);
+}
+
+// The reach into the next row over words w .. nhi - 1, in place: lanes while the word after a
+// lane is in the span, then a word at a time.
+template <class Lane>
+[[gnu::always_inline]] inline void Reach(Word* sl, Word* sd, Word* sr, const Word* f, const Word* b,
+                                         Word* out, std::size_t w, std::size_t nhi,
+                                         std::size_t wd) {
+  Word below = 0;
+  for (; w + Width<Lane> < nhi; w += Width<Lane>)
+    Step<Lane, false>(sl, sd, sr, f, b, out, w, wd, below);
+  for (; w + 1 < nhi; ++w) Step<Word, false>(sl, sd, sr, f, b, out, w, wd, below);
+  if (w < nhi) Step<Word, true>(sl, sd, sr, f, b, out, w, wd, below);
 }
 
 // The slides to higher bits within a word from seeds g (cells of o) through the cells not closed
@@ -470,571 +510,136 @@ static_assert(di[3] + di[4] + di[5] == 3 && di[7] + di[0] + di[1] == -3 && !di[2
   return g;
 }
 
-// Fill on a narrow board: every word of the span and those a run carries on into, the empty
-// ones skipped. On rows of a word or two the masks' bookkeeping costs more than it saves.
-// Returns the words reached, lo .. hi - 1 (none when lo >= hi): FillSpan widens the next
-// frontier's span to them, a band its landing.
-[[gnu::always_inline]] inline std::pair<std::size_t, std::size_t> FillRow(std::size_t r) {
-  const std::size_t wd = Wd;  // local copies: a store through a board could alias the globals
-  const Word* __restrict f = c1 + r * wd, * __restrict b = a + r * wd;  // b: the closed cells
-  Word* __restrict out = c2 + r * wd;
-  const std::size_t flo = lo1[r], fhi = hi1[r];
-  std::size_t lo = wd, hi = 0;  // words reached
-  Word carry = 0, before = 0;   // the frontier word before, whose top bit moves on into this one
-  for (std::size_t w = flo; w < wd && (w <= fhi || carry); ++w) {
-    const Word seeds = f[w] << 1 | before >> 63;
-    before = f[w];
-    if (!(seeds | carry)) continue;
-    const Word x = Right(~b[w], seeds & ~b[w], carry);
-    out[w] |= x;
-    if (x) lo = std::min(lo, w), hi = w + 1;
+// Widens the words of board row r that c2 holds reach in to lo .. hi - 1, listing a new row.
+[[gnu::always_inline]] inline void Span(std::size_t r, std::size_t lo, std::size_t hi) {
+  if (lo >= hi) return;
+  if (!hi2[r]) {
+    lo2[r] = std::uint32_t(lo), hi2[r] = std::uint32_t(hi);
+    touched[ntouched++] = std::uint32_t(r);
+  } else {
+    lo2[r] = std::min(lo2[r], std::uint32_t(lo));
+    hi2[r] = std::max(hi2[r], std::uint32_t(hi));
   }
-  carry = 0;
-  Word after = 0;  // the frontier word after (none past the span)
-  for (std::size_t w = fhi; w-- > 0 && (w + 1 >= flo || carry);) {
-    const Word seeds = f[w] >> 1 | after << 63 | carry << 63;
-    after = f[w];
-    if (!seeds) continue;
-    const Word x = Left(~b[w], seeds & ~b[w], carry);
-    out[w] |= x;
-    if (x) lo = std::min(lo, w), hi = std::max(hi, w + 1);
-  }
-  return {lo, hi};
-}
-void FillSpan(std::size_t r) {
-  const auto [lo, hi] = FillRow(r);
-  Span(r, lo, hi);
 }
 
-// Slides within board row r from its frontier cells both ways, visiting only the words the mask
-// m1 names and those a run carries on into: on a crowded map two words in three of a frontier
-// row's span are empty, and a branch to skip each costs more than the words held. Cost: the
-// frontier's words, and the runs' length in words.
-void Fill(std::size_t r) {
-  const std::size_t wd = Wd;  // local copies: a store through a board could alias the globals
-  const Word* __restrict f = c1 + r * wd, * __restrict b = a + r * wd;  // b: the closed cells
+// True when the reach in words lo .. hi - 1 of board row r holds a cell of the map's last row
+// that may be landed on: the level's answer.
+[[gnu::always_inline]] inline bool Final(std::size_t r, std::size_t lo, std::size_t hi) {
+  const std::size_t wd = Wd;
+  const Word *x = c2 + r * wd, *h = St + r * wd;
+  if (T) return hi == wd && (x[wd - 1] & ~h[wd - 1] & Top);
+  if (r + 1 != R) return false;
+  for (std::size_t w = lo; w < hi; ++w)
+    if (x[w] & ~h[w]) return true;
+  return false;
+}
+
+// True when a slide straight down passes map row i in the rows the file did not hold: those
+// are open and hold no '#', so it goes on to a last-row cell not reached before (else the search
+// would have answered): the level's answer, found without landing the rows between.
+[[gnu::always_inline]] inline bool Deep(std::size_t i) { return i >= Tail; }
+
+// Slides within board row r from its frontier cells both ways, visiting the frontier's words
+// (named by the masks, or found in the span) and those a run carries on into. Cost: the
+// frontier's words, and the runs' length in words. True when it answers.
+bool Fill(std::size_t r) {
+  const std::size_t wd = Wd;
+  const Word* __restrict f = c1 + r * wd;
+  const Word* __restrict b = a + r * wd;  // the closed cells
   Word* __restrict out = c2 + r * wd;
   const Mask* __restrict fm = m1 + r * Wm;
-  const std::size_t qlo = lo1[r] / 32, qhi = (hi1[r] + 31) / 32;
-  const auto in = [&](std::size_t w) { return Word(f[w] != 0); };  // the mask's bit, at hand
-  const auto open = [&](std::size_t w) { return ~b[w]; };
-  std::size_t lo = lo1[r], hi = std::min<std::size_t>(hi1[r] + 1, wd);  // words reached
+  const std::size_t flo = lo1[r], fhi = hi1[r];
+  std::size_t lo = flo, hi = std::min(fhi + 1, wd);  // words reached
+  bool deep = false;
   // To higher bits: a frontier word's top cell seeds bit 0 of the next, and a run that fills a
-  // word carries on; a chain stops at the next frontier word, which takes its carry over.
+  // word carries on; a chain stops at the next frontier word, which takes its carry over. Along
+  // the columns that is straight down.
   std::size_t at = wd;  // the word the carry goes into
   Word carry = 0;
-  for (std::size_t q = qlo; q < qhi; ++q) {
-    for (Mask x = fm[q]; x; x &= x - 1) {
-      const std::size_t w = q * 32 + std::countr_zero(x);
-      Word c = at == w ? carry : 0;
-      out[w] |= Right(open(w), (f[w] << 1 | (w ? f[w - 1] >> 63 : 0)) & ~b[w], c);
-      Word top = f[w] >> 63;
-      std::size_t v = w + 1;
-      // One branch, seldom taken on any map: a run goes on into a word of no frontier cells.
-      if (v < wd && ((c | top) & ~in(v))) {
-        for (; v < wd && (c | top) && !in(v); ++v, top = 0)
-          out[v] |= Right(open(v), top & ~b[v], c);
-        hi = std::max(hi, v);
-      }
-      at = v, carry = c;
+  const auto reached = [&](std::size_t w, Word x) {
+    out[w] |= x;
+    if (T && x && Deep(64 * w + 63 - std::countl_zero(x))) deep = true;
+  };
+  const auto up = [&](std::size_t w) {
+    Word c = at == w ? carry : 0;
+    const Word o = Open(b, w, wd);
+    reached(w, Right(o, (f[w] << 1 | (w ? f[w - 1] >> 63 : 0)) & o, c));
+    Word top = f[w] >> 63;
+    std::size_t v = w + 1;
+    if (v < wd && (c | top) && !f[v]) {  // a run goes on into a word of no frontier cells
+      for (; v < wd && (c | top) && !f[v]; ++v, top = 0)
+        reached(v, Right(Open(b, v, wd), top & Open(b, v, wd), c));
+      hi = std::max(hi, v);
     }
-  }
+    at = v, carry = c;
+  };
   // To lower bits, the mirror image, from the last frontier word down.
-  at = wd, carry = 0;
-  for (std::size_t q = qhi; q-- > qlo;) {
-    for (Mask x = fm[q]; x;) {
-      const int bit = 31 - std::countl_zero(x);
-      x &= ~(Mask(1) << bit);
-      const std::size_t w = q * 32 + bit;
-      Word c = at == w ? carry : 0;
-      const Word above = w + 1 < wd ? f[w + 1] << 63 : 0;
-      out[w] |= Left(open(w), (f[w] >> 1 | above | c << 63) & ~b[w], c);
-      Word low = f[w] & 1;
-      std::size_t v = w;
-      if (v > 0 && ((c | low) & ~in(v - 1))) {
-        for (; v > 0 && (c | low) && !in(v - 1); low = 0) {
-          --v;
-          out[v] |= Left(open(v), (c | low) << 63 & ~b[v], c);
-        }
-        lo = std::min(lo, v);
+  const auto down = [&](std::size_t w) {
+    Word c = at == w ? carry : 0;
+    const Word o = Open(b, w, wd), above = w + 1 < wd ? f[w + 1] << 63 : 0;
+    out[w] |= Left(o, (f[w] >> 1 | above | c << 63) & o, c);
+    Word low = f[w] & 1;
+    std::size_t v = w;
+    if (v > 0 && (c | low) && !f[v - 1]) {
+      for (; v > 0 && (c | low) && !f[v - 1]; low = 0) {
+        --v;
+        out[v] |= Left(Open(b, v, wd), (c | low) << 63 & Open(b, v, wd), c);
       }
-      at = v - 1, carry = c;  // v 0: the index wraps to past the row
+      lo = std::min(lo, v);
     }
-  }
-  Span(r, lo, hi);
-}
-
-// The reach into the next row, a word at a time from word w to nhi - 1, in place: S's three
-// reaches into this row (sl, sd, sr) and its frontier f, shifted by dj, less the next row's
-// closed cells b, become the reaches into the next row and join its next frontier out. prev is
-// the xr of the word before w; the words past nhi hold none.
-[[gnu::always_inline]] inline void Reach(Word* sl, Word* sd, Word* sr, const Word* f, const Word* b,
-                                         Word* out, std::size_t w, std::size_t nhi, Word prev) {
-  for (; w < nhi; ++w) {
-    Word o = ~b[w];
-    Word xr = sr[w] | f[w], xl = sl[w] | f[w];
-    Word right = w + 1 < nhi ? sl[w + 1] | f[w + 1] : 0;
-    sd[w] = (sd[w] | f[w]) & o;
-    sl[w] = (xl >> 1 | right << 63) & o;
-    sr[w] = (xr << 1 | prev >> 63) & o;
-    out[w] |= sl[w] | sd[w] | sr[w];
-    prev = xr;
-  }
-}
-
-#if RAYHOP_AVX2
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Load4(const Word* p) {
-  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-}
-[[gnu::target("avx2"), gnu::always_inline]] inline void Store4(Word* p, __m256i x) {
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), x);
-}
-
-// The reach into the next row, four words a step from word w while the word after the four is
-// below nhi, the same sums as in Sweep: returns the first word not done; prev is the xr of the
-// word before w, in and out.
-[[gnu::target("avx2")]] std::size_t Reach4(Word* sl, Word* sd, Word* sr, const Word* f,
-                                           const Word* b, Word* out, std::size_t w, std::size_t nhi,
-                                           Word& prev) {
-  const auto load = Load4;
-  const auto store = Store4;
-  __m256i before = _mm256_set_epi64x(std::int64_t(prev), 0, 0, 0);  // its top word counts
-  for (; w + 4 < nhi; w += 4) {
-    const __m256i f4 = load(f + w), b4 = load(b + w);
-    const __m256i xl = _mm256_or_si256(load(sl + w), f4);
-    const __m256i xr = _mm256_or_si256(load(sr + w), f4);
-    const __m256i xd = _mm256_or_si256(load(sd + w), f4);
-    const __m256i right = _mm256_or_si256(load(sl + w + 1), load(f + w + 1));
-    // xr of the words w - 1 .. w + 2: the top word of before, then the low three of xr.
-    const __m256i left = _mm256_alignr_epi8(xr, _mm256_permute2x128_si256(before, xr, 0x21), 8);
-    const __m256i nd = _mm256_andnot_si256(b4, xd);
-    const __m256i nl = _mm256_andnot_si256(
-        b4, _mm256_or_si256(_mm256_srli_epi64(xl, 1), _mm256_slli_epi64(right, 63)));
-    const __m256i nr = _mm256_andnot_si256(
-        b4, _mm256_or_si256(_mm256_slli_epi64(xr, 1), _mm256_srli_epi64(left, 63)));
-    store(sd + w, nd), store(sl + w, nl), store(sr + w, nr);
-    store(out + w, _mm256_or_si256(load(out + w), _mm256_or_si256(nd, _mm256_or_si256(nl, nr))));
-    before = xr;
-  }
-  prev = Word(_mm256_extract_epi64(before, 3));
-  return w;
-}
-
-// The four lanes' carries along a block, from the carry c into it: a lane carries on when its
-// own run reaches the lane's end (generate g) or it is all open and a carry comes in (p). Lane k
-// is bit k, the carry going to higher bits; the sum carries just so. c becomes the carry out.
-[[gnu::always_inline]] inline unsigned Carries(unsigned g, unsigned p, unsigned& c) {
-  const unsigned sum = (g | p) + g + c;
-  c = sum >> 4 & 1;
-  return ((g | p) ^ g ^ sum) & 15;
-}
-
-// The lanes named by the low four bits of x, all ones.
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Lanes(unsigned x) {
-  const __m256i bits = _mm256_setr_epi64x(1, 2, 4, 8);
-  return _mm256_cmpeq_epi64(_mm256_and_si256(_mm256_set1_epi64x(x), bits), bits);
-}
-
-// Fill on a crowded row, four words a step over the span and a word beside it each side: each
-// word fills from its own seeds alone (Right's sum, Left's doubling fill), and then the runs
-// that a carry from the word beside starts are added, their lanes found for four words at once
-// by Carries (rare on a crowded map). Runs carry on past the span a word at a time. Cost: the
-// span's words; so it is taken (true) only when one word in four of the span or more holds
-// frontier cells, which the masks count, and Fill does the row otherwise.
-[[gnu::target("avx2,popcnt")]] bool Fill4(std::size_t r) {
-  const std::size_t wd = Wd;  // local copies: a store through a board could alias the globals
-  const Word* __restrict f = c1 + r * wd, * __restrict b = a + r * wd;  // b: the closed cells
-  Word* __restrict out = c2 + r * wd;
-  std::size_t held = 0;
-  for (std::size_t q = lo1[r] / 32; q < (hi1[r] + 31) / 32; ++q)
-    held += std::popcount(m1[r * Wm + q]);
-  if (held * 4 < hi1[r] - lo1[r]) return false;
-  const std::size_t s = lo1[r] ? lo1[r] - 1 : 0, e = std::min<std::size_t>(hi1[r] + 1, wd);
-  const std::size_t top = s + (e - s) / 4 * 4;  // blocks of four from s; words top .. e - 1 alone
-  const __m256i ones = _mm256_set1_epi64x(-1);
-  const auto open = [&](std::size_t w) { return ~b[w]; };
-  std::size_t lo = s, hi = e;  // words reached
-  // To higher bits: the carry from bit 63 starts the run at bit 0 of the next word.
-  unsigned c = 0;
-  __m256i before = _mm256_setzero_si256();  // the frontier's four words before: the top counts
-  for (std::size_t w = s; w < top; w += 4) {
-    const __m256i o = _mm256_xor_si256(Load4(b + w), ones), f4 = Load4(f + w);
-    const __m256i below = _mm256_alignr_epi8(f4, _mm256_permute2x128_si256(before, f4, 0x21), 8);
-    const __m256i g = _mm256_and_si256(
-        o, _mm256_or_si256(_mm256_slli_epi64(f4, 1), _mm256_srli_epi64(below, 63)));
-    const __m256i x = _mm256_or_si256(_mm256_andnot_si256(_mm256_add_epi64(o, g), o), g);
-    const __m256i run = _mm256_andnot_si256(_mm256_sub_epi64(o, ones), o);  // from bit 0 on
-    const unsigned full =
-        unsigned(_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(o, ones))));
-    const unsigned in = Carries(unsigned(_mm256_movemask_pd(_mm256_castsi256_pd(x))), full, c);
-    Store4(out + w,
-           _mm256_or_si256(Load4(out + w), _mm256_or_si256(x, _mm256_and_si256(run, Lanes(in)))));
-    before = f4;
-  }
-  Word carry = c;
-  for (std::size_t w = top; w < e; ++w) {
-    const Word seeds = (f[w] << 1 | (w ? f[w - 1] >> 63 : 0)) & open(w);
-    out[w] |= Right(open(w), seeds, carry);
-  }
-  for (; carry && hi < wd; ++hi) out[hi] |= Right(open(hi), 0, carry);
-  // To lower bits, the mirror image, from the top word down.
-  carry = 0;
-  for (std::size_t w = e; w-- > top;) {
-    const Word above = w + 1 < wd ? f[w + 1] << 63 : 0;
-    out[w] |= Left(open(w), (f[w] >> 1 | above | carry << 63) & open(w), carry);
-  }
-  // Lanes run from high to low here: the table turns a lane mask round for Carries.
-  static constexpr unsigned char turn[16] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
-  c = unsigned(carry);
-  __m256i after = _mm256_set_epi64x(0, 0, 0, top < wd ? std::int64_t(f[top]) : 0);  // lane 0 counts
-  for (std::size_t w = top; w > s;) {
-    w -= 4;
-    const __m256i o = _mm256_xor_si256(Load4(b + w), ones), f4 = Load4(f + w);
-    const __m256i above = _mm256_alignr_epi8(_mm256_permute2x128_si256(f4, after, 0x21), f4, 8);
-    __m256i g = _mm256_and_si256(
-        o, _mm256_or_si256(_mm256_srli_epi64(f4, 1), _mm256_slli_epi64(above, 63)));
-    // The doubling fill of Left, and the run from bit 63 down (above the highest closed cell).
-    __m256i p = o, h = _mm256_xor_si256(o, ones);
-    g = _mm256_or_si256(g, _mm256_and_si256(p, _mm256_srli_epi64(g, 1)));
-    p = _mm256_and_si256(p, _mm256_srli_epi64(p, 1));
-    h = _mm256_or_si256(h, _mm256_srli_epi64(h, 1));
-    g = _mm256_or_si256(g, _mm256_and_si256(p, _mm256_srli_epi64(g, 2)));
-    p = _mm256_and_si256(p, _mm256_srli_epi64(p, 2));
-    h = _mm256_or_si256(h, _mm256_srli_epi64(h, 2));
-    g = _mm256_or_si256(g, _mm256_and_si256(p, _mm256_srli_epi64(g, 4)));
-    p = _mm256_and_si256(p, _mm256_srli_epi64(p, 4));
-    h = _mm256_or_si256(h, _mm256_srli_epi64(h, 4));
-    g = _mm256_or_si256(g, _mm256_and_si256(p, _mm256_srli_epi64(g, 8)));
-    p = _mm256_and_si256(p, _mm256_srli_epi64(p, 8));
-    h = _mm256_or_si256(h, _mm256_srli_epi64(h, 8));
-    g = _mm256_or_si256(g, _mm256_and_si256(p, _mm256_srli_epi64(g, 16)));
-    p = _mm256_and_si256(p, _mm256_srli_epi64(p, 16));
-    h = _mm256_or_si256(h, _mm256_srli_epi64(h, 16));
-    g = _mm256_or_si256(g, _mm256_and_si256(p, _mm256_srli_epi64(g, 32)));
-    h = _mm256_or_si256(h, _mm256_srli_epi64(h, 32));
-    const unsigned full =
-        unsigned(_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(o, ones))));
-    const unsigned ends =
-        unsigned(_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_slli_epi64(g, 63))));
-    const unsigned in = turn[Carries(turn[ends], turn[full], c)];
-    Store4(out + w,
-           _mm256_or_si256(Load4(out + w), _mm256_or_si256(g, _mm256_andnot_si256(h, Lanes(in)))));
-    after = f4;
-  }
-  carry = c;
-  for (; carry && lo > 0; --lo)
-    out[lo - 1] |= Left(open(lo - 1), (carry << 63) & open(lo - 1), carry);
-  Span(r, lo, hi);
-  return true;
-}
-#else
-bool Fill4(std::size_t) { return false; }
-#endif
-
-// One sweep over the frontier's rows, down (s 1) or up (s -1): S holds the straight and the
-// two diagonal reaches into the row at hand (cells a slide from a frontier cell above it
-// passes, less the closed ones, where slides stop); the next row's is this row's reach and
-// frontier, shifted by dj, less the next row's closed cells, and joins the next frontier
-// as it is made, while its words are at hand. Rows where no reach goes on
-// are skipped to the next frontier row. The sweep down also runs the fills within each frontier
-// row. Wide: the processor has 32-byte registers (the body is then built for them as a whole).
-template <bool Wide>
-[[gnu::always_inline]] inline void SweepRows(int s) {
-  std::size_t k = s > 0 ? 0 : nrows1 - 1, slo = 0, shi = 0;  // S's words that may hold bits
-  Word *sl = S, *sd = S + Wd, *sr = S + 2 * Wd;              // dj -1, 0, 1
-#if RAYHOP_AVX2
-  const bool wide = Wide, crowded = wide && Masked;  // crowded: Fill4
-#else
-  const bool crowded = false;
-#endif
-  std::size_t r = rows1[k];
-  for (;;) {
-    Span(r, slo, shi);  // S's span has bits at both ends; the step before added S into the row
-    std::size_t lo = slo, hi = shi;
-    const Word* f = c1 + r * Wd;
-    if (k < nrows1 && rows1[k] == r) {
-      // A frontier span of a word or two takes FillSpan whatever the board: the masks and the
-      // four-word steps cost more than its words (the tall maps along their columns).
-      if (s > 0 && hi1[r] - lo1[r] <= 2)
-        FillSpan(r);
-      else if (s > 0 && !(crowded && Fill4(r)))
-        Masked ? Fill(r) : FillSpan(r);
-      lo = shi ? std::min<std::size_t>(slo, lo1[r]) : lo1[r];
-      hi = std::max<std::size_t>(shi, hi1[r]);
-      k += s;  // past either end: the index wraps to beyond nrows1
-    }
-    std::size_t next = r + s;
-    if (lo >= hi || next >= R) {
-      for (std::size_t w = slo; w < shi; ++w) sl[w] = sd[w] = sr[w] = 0;
-      slo = shi = 0;
-      if (k >= nrows1) return;
-      r = rows1[k];
-      continue;
-    }
-    // The reach into the next row, in place: a word's old value to the left is kept in prev.
-    std::size_t nlo = lo ? lo - 1 : 0, nhi = std::min(hi + 1, Wd);
-    Word prev = 0;
-    const Word* b = a + next * Wd;  // the next row's closed cells
-    Word* out = c2 + next * Wd;     // the next row's reach joins the next frontier at once
-    std::size_t w = nlo;
-#if RAYHOP_AVX2
-    const bool four = wide && w + 4 < nhi;  // the last words then go a word at a time
-    if (four) w = Reach4(sl, sd, sr, f, b, out, w, nhi, prev);
-#else
-    [[maybe_unused]] const bool four = false;
-#endif
-#if defined(__SSE2__) && !defined(RAYHOP_NO_SIMD)
-    // Two words a step while the word after both is in the span (the same sums as below).
-    if (!four && w + 2 < nhi) {
-      const auto load = [](const Word* p) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-      };
-      const auto store = [](Word* p, __m128i x) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), x);
-      };
-      __m128i before = _mm_setzero_si128();  // xr of the two words before: its high half counts
-      for (; w + 2 < nhi; w += 2) {
-        const __m128i f2 = load(f + w), b2 = load(b + w);
-        const __m128i xl = _mm_or_si128(load(sl + w), f2);
-        const __m128i xr = _mm_or_si128(load(sr + w), f2);
-        const __m128i xd = _mm_or_si128(load(sd + w), f2);
-        const __m128i right = _mm_or_si128(load(sl + w + 1), load(f + w + 1));
-        const __m128i left = _mm_unpacklo_epi64(_mm_unpackhi_epi64(before, before), xr);
-        const __m128i nd = _mm_andnot_si128(b2, xd);
-        const __m128i nl =
-            _mm_andnot_si128(b2, _mm_or_si128(_mm_srli_epi64(xl, 1), _mm_slli_epi64(right, 63)));
-        const __m128i nr =
-            _mm_andnot_si128(b2, _mm_or_si128(_mm_slli_epi64(xr, 1), _mm_srli_epi64(left, 63)));
-        store(sd + w, nd), store(sl + w, nl), store(sr + w, nr);
-        store(out + w, _mm_or_si128(load(out + w), _mm_or_si128(nd, _mm_or_si128(nl, nr))));
-        before = xr;
-      }
-      Word halves[2];
-      store(halves, before);
-      prev = halves[1];
-    }
-#endif
-    Reach(sl, sd, sr, f, b, out, w, nhi, prev);
-    while (nlo < nhi && !(sl[nlo] | sd[nlo] | sr[nlo])) ++nlo;
-    while (nhi > nlo && !(sl[nhi - 1] | sd[nhi - 1] | sr[nhi - 1])) --nhi;
-    slo = nlo, shi = nhi;
-    if (slo == shi) slo = shi = 0;
-    r = next;
-  }
-}
-
-// The sweep, built a second time for 32-byte registers where the processor has them, with the
-// four-word steps and the fills inlined into it: a call a row, and the spills around it, cost as
-// much as a short row's words (tall 39: 4 % less time; blocks 0.58: 1 to 3 %).
-#if RAYHOP_AVX2
-[[gnu::target("avx2,popcnt"), gnu::flatten]] void SweepWide(int s) { SweepRows<true>(s); }
-void Sweep(int s) { __builtin_cpu_supports("avx2") ? SweepWide(s) : SweepRows<false>(s); }
-#else
-void Sweep(int s) { SweepRows<false>(s); }
-#endif
-
-// A slide along board row r from cell j0, to higher bits (s 1) or lower (s -1), a word at a
-// time: marks the cells before the first block, landed cell or the row's end, and records the
-// words marked as a run. Returns the words visited, give or take one. Cost: the words passed,
-// so that a slide along an open row stays cheap. board is the closed board, passed in with the
-// sizes: a store to a board may alias the globals.
-template <int s>
-[[gnu::always_inline]] inline std::size_t Along(std::size_t r, std::size_t j0, std::size_t& nr,
-                                                const Word* board, std::size_t cols,
-                                                std::size_t wd) {
-  const Word* const stops = board + r * wd;  // the bits past the row's end block too
-  Word* const out = c2 + r * wd;
-  const std::size_t j = j0 + s;
-  if (j >= cols) return 0;
-  // The cells before the nearest stop among those ahead (from), all of them when none stops.
-  const auto before = [](Word from, Word stop) {
-    if constexpr (s > 0)
-      return stop ? from & ((stop & (Word(0) - stop)) - 1) : from;
-    else
-      return stop ? from & ~Word(0) << (63 - std::countl_zero(stop)) << 1 : from;
+    at = v - 1, carry = c;  // v 0: the index wraps to past the row
   };
-  const std::size_t first = j / 64;
-  std::size_t w = first;
-  Word from = s > 0 ? ~Word(0) << j % 64 : ~Word(0) >> (63 - j % 64);  // cells still ahead
-  Word stop = stops[w] & from;
-  if (stop) {  // the slide ends in its first word: most slides on a crowded map
-    if (const Word run = before(from, stop)) {
-      out[w] |= run;
-      runs[nr++] = {std::uint32_t(r), std::uint32_t(r * wd + w), std::uint32_t(r * wd + w + 1)};
-    }
-    return 1;
-  }
-  out[w] |= from;
-  while (s > 0 ? w + 1 < wd : w > 0) {
-    w += s;
-    stop = stops[w];
-    const Word run = before(~Word(0), stop);
-    out[w] |= run;
-    if (stop) {
-      if (!run) w -= s;  // the stop is the word's first cell
-      break;
-    }
-  }
-  const std::size_t lo = std::min(first, w), hi = std::max(first, w) + 1;
-  runs[nr++] = {std::uint32_t(r), std::uint32_t(r * wd + lo), std::uint32_t(r * wd + hi)};
-  return hi - lo + 1;
-}
-
-// One slide from cell j0 of board row r0 in direction d, marking the reach up to a block, the
-// edge or a landed cell: along the board row a word at a time, otherwise bit by bit, a run for
-// each word it is the first to mark. False once the level has taken more than RAYHOP_STEPS steps
-// across rows. closed is the closed board, passed in with the sizes: a store to a board may alias
-// the globals.
-template <int d>
-[[gnu::always_inline]] inline bool Slide(std::size_t r0, std::size_t j0, std::size_t& steps,
-                                         std::size_t& nr, const Word* closed, std::size_t rows,
-                                         std::size_t cols, std::size_t wd) {
-  if constexpr (!di[d]) {
-    steps += Along<dj[d]>(r0, j0, nr, closed, cols, wd);
-    return true;
+  if (Masked) {
+    for (std::size_t q = flo / 32; q < (fhi + 31) / 32 && !deep; ++q)
+      for (Mask x = fm[q]; x && !deep; x &= x - 1) up(q * 32 + std::countr_zero(x));
   } else {
-    std::size_t r = r0 + di[d], j = j0 + dj[d];
-    for (; r < rows && (!dj[d] || j < cols); r += di[d], j += dj[d]) {
-      const std::size_t at = r * wd + j / 64;
-      const Word bit = Word(1) << j % 64;
-      if (closed[at] & bit) break;
-      if (!c2[at])  // a word marked before is in a run already
-        runs[nr++] = {std::uint32_t(r), std::uint32_t(at), std::uint32_t(at + 1)};
-      c2[at] |= bit;
-      if (++steps > RAYHOP_STEPS) return false;
-    }
-    return true;
+    for (std::size_t w = flo; w < fhi && !deep; ++w)
+      if (f[w]) up(w);
   }
-}
-
-// The eight slides from one cell, each compiled for its direction; false as Slide. The three
-// that cross into the board row above, or below, and the two along the row, are skipped together
-// when the cells they step on first all stop them (blocks, landed cells, the edge): mostly so on
-// a corridor map.
-[[gnu::always_inline]] inline bool Slides(std::size_t r0, std::size_t j0, std::size_t& steps,
-                                          std::size_t& nr, const Word* closed, std::size_t rows,
-                                          std::size_t cols, std::size_t wd) {
-  const std::size_t b = j0 % 64, at0 = r0 * wd + j0 / 64;
-  const auto shut = [&](std::size_t r, std::size_t at) {  // at: the cell's word in row r
-    if (r >= rows) return true;
-    if (b == 0 || b == 63) return false;      // the three cells lie in two words: slide them
-    return (closed[at] >> (b - 1) & 7) == 7;  // past the row's end: blocks
-  };
-  if (!shut(r0, at0) &&  // the cell itself is landed (a seed may not be: then it slides)
-      (!Slide<2>(r0, j0, steps, nr, closed, rows, cols, wd) ||
-       !Slide<6>(r0, j0, steps, nr, closed, rows, cols, wd)))
-    return false;
-  if (!shut(r0 - 1, at0 - wd) && !(Slide<7>(r0, j0, steps, nr, closed, rows, cols, wd) &&
-                                   Slide<0>(r0, j0, steps, nr, closed, rows, cols, wd) &&
-                                   Slide<1>(r0, j0, steps, nr, closed, rows, cols, wd)))
-    return false;
-  return shut(r0 + 1, at0 + wd) || (Slide<3>(r0, j0, steps, nr, closed, rows, cols, wd) &&
-                                    Slide<4>(r0, j0, steps, nr, closed, rows, cols, wd) &&
-                                    Slide<5>(r0, j0, steps, nr, closed, rows, cols, wd));
-}
-
-// A level slid from the list, a cell at a time: each cell slides in the eight directions (the
-// board's directions are the map's, in either layout). Gives up after RAYHOP_STEPS steps across
-// rows (long runs over '#' cells), leaving what it marked in runs: the sweeps then add the rest
-// of the reach.
-[[gnu::always_inline]] inline bool Slides() {
-  // Local copies, the run count too: a store through a board could alias the globals.
-  const std::size_t rows = R, cols = C, wd = Wd, nf = nf1;
-  const Word* const closed = a;
-  const Held* const f = F1;
-  std::size_t steps = 0, nr = 0;
-  bool done = true;
-  for (std::size_t k = 0; k < nf && done; ++k)
-    for (Word x = f[k].x; x && done; x &= x - 1)
-      done = Slides(f[k].r, std::size_t(f[k].w) * 64 + std::countr_zero(x), steps, nr, closed, rows,
-                    cols, wd);
-  nruns = nr;
-  return done;
-}
-
-// Cells in a word: the processor's instruction (Hw), or a few shifts, which beat a library call.
-template <bool Hw>
-[[gnu::always_inline]] inline int Bits(Word x) {
-  if constexpr (Hw) return std::popcount(x);
-  x -= x >> 1 & 0x5555555555555555;
-  x = (x & 0x3333333333333333) + (x >> 2 & 0x3333333333333333);
-  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0f;
-  return int(x * 0x0101010101010101 >> 56);
-}
-
-#if RAYHOP_AVX2
-// Land's words of a row four at a time, from word w while four are left below hi: the same
-// sums, with a table of the cells in each half byte for the counts. Returns the first word not
-// done; count, any and held (the bits of mask word w / 32 so far) as Land keeps them.
-[[gnu::target("avx2")]] std::size_t Land4(Word* __restrict next, Word* __restrict closed,
-                                          const Word* __restrict hash, Mask* __restrict mask,
-                                          std::size_t w, std::size_t hi, bool masked,
-                                          std::int64_t& count, Word& any, Mask& held) {
-  const __m256i nibble = _mm256_set1_epi8(0x0f), zero = _mm256_setzero_si256();
-  const __m256i cells = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 0, 1, 1, 2,
-                                         1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4);
-  __m256i sums = zero, seen = zero;
-  std::size_t q = w / 32;  // the mask word at hand; pending holds its bits and the next one's
-  Word pending = held;
-  for (; w + 4 <= hi; w += 4) {
-    const __m256i x = _mm256_andnot_si256(Load4(hash + w), Load4(next + w));
-    Store4(next + w, x);
-    Store4(closed + w, _mm256_or_si256(Load4(closed + w), x));
-    const __m256i halves = _mm256_add_epi8(
-        _mm256_shuffle_epi8(cells, _mm256_and_si256(x, nibble)),
-        _mm256_shuffle_epi8(cells, _mm256_and_si256(_mm256_srli_epi16(x, 4), nibble)));
-    sums = _mm256_add_epi64(sums, _mm256_sad_epu8(halves, zero));
-    seen = _mm256_or_si256(seen, x);
-    const unsigned empty =
-        unsigned(_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(x, zero))));
-    pending |= Word(~empty & 15) << (w - 32 * q);
-    if (w + 4 >= 32 * (q + 1)) {
-      if (masked) mask[q] = Mask(pending);
-      pending >>= 32, ++q;
-    }
+  if (deep) return true;
+  at = wd, carry = 0;
+  if (Masked) {
+    for (std::size_t q = (fhi + 31) / 32; q-- > flo / 32;)
+      for (Mask x = fm[q]; x; x &= ~(Mask(1) << (31 - std::countl_zero(x))))
+        down(q * 32 + 31 - std::countl_zero(x));
+  } else {
+    for (std::size_t w = fhi; w-- > flo;)
+      if (f[w]) down(w);
   }
-  held = Mask(pending);
-  count += _mm256_extract_epi64(sums, 0) + _mm256_extract_epi64(sums, 1) +
-           _mm256_extract_epi64(sums, 2) + _mm256_extract_epi64(sums, 3);
-  any |= Word(!_mm256_testz_si256(seen, seen));
-  return w;
-}
-#endif
-
-// Puts n board rows in order: mostly a few, which an insertion sort orders fastest.
-inline void SortRows(std::uint32_t* rows, std::size_t n) {
-  if (n > 32) return std::sort(rows, rows + n);
-  for (std::size_t t = 1; t < n; ++t)
-    for (std::size_t u = t; u > 0 && rows[u - 1] > rows[u]; --u) std::swap(rows[u - 1], rows[u]);
+  Span(r, lo, hi);
+  return Final(r, lo, hi);
 }
 
-// Lands the reach in the span lo2 .. hi2 - 1 of board row r of the next frontier: less the '#'
-// cells, it joins the closed board, the masks name the words that hold it, its cells are
-// added to count and the span is trimmed to the words kept. False when none is kept (hi2 0).
-// wide: Land4 may take four words a step.
-template <bool Hw>
-[[gnu::always_inline]] inline bool LandRow(std::size_t r, std::size_t wd, bool masked,
-                                           [[maybe_unused]] bool wide, std::int64_t& count) {
-  const std::size_t lo = lo2[r], hi = hi2[r];
+// Lands the reach in the span lo2 .. hi2 - 1 of board row r: less the stamped cells it is the
+// row's next frontier, it joins the closed and the stamp boards, the masks name the words that
+// hold it, its cells are added to count and the span is trimmed to the words kept. False when
+// none is kept (hi2 0).
+template <class Lane>
+[[gnu::always_inline]] inline bool LandRow(std::size_t r, std::int64_t& count) {
+  const std::size_t wd = Wd, lo = lo2[r], hi = hi2[r];
+  const bool masked = Masked;
   Word* __restrict next = c2 + r * wd;
   Word* __restrict closed = a + r * wd;
-  const Word* __restrict hash = a + R * wd + r * wd;
+  Word* __restrict stamp = St + r * wd;
   Mask* __restrict mask = m2 + r * Wm;
   Word any = 0;
   Mask held = 0;  // the mask word at hand, written out at its last word and the span's end
+  const auto land = [&]<class Lane_>(std::size_t w) {
+    const Lane_ x = Load<Lane_>(next + w) & ~Load<Lane_>(stamp + w);
+    Store(next + w, x);
+    Store(closed + w, Load<Lane_>(closed + w) | x);
+    Store(stamp + w, Load<Lane_>(stamp + w) | x);
+    for (std::size_t k = w; k < w + Width<Lane_>; ++k) {
+      const Word y = next[k];
+      count += Cells<Lane>(y);
+      any |= y;
+      held |= Mask(y != 0) << k % 32;
+      if (masked && k % 32 == 31) mask[k / 32] = held, held = 0;
+    }
+  };
   std::size_t w = lo;
-#if RAYHOP_AVX2
-  if (wide && w + 4 <= hi) w = Land4(next, closed, hash, mask, w, hi, masked, count, any, held);
-#endif
-  for (; w < hi; ++w) {
-    Word x = next[w] & ~hash[w];
-    next[w] = x;
-    closed[w] |= x;
-    count += Bits<Hw>(x);
-    any |= x;
-    held |= Mask(x != 0) << w % 32;
-    if (masked && w % 32 == 31) mask[w / 32] = held, held = 0;
-  }
+  for (; w + Width<Lane> <= hi; w += Width<Lane>) land.template operator()<Lane>(w);
+  for (; w < hi; ++w) land.template operator()<Word>(w);
   if (masked && hi % 32) mask[hi / 32] = held;
   if (!any) {
     hi2[r] = 0;
@@ -1047,441 +652,240 @@ template <bool Hw>
   return true;
 }
 
-// The current frontier is done with: its spans are cleared through local copies, which its
-// stores cannot change (on a crowded map its spans cost as much as the landing).
-[[gnu::always_inline]] inline void Clear(std::size_t wd) {
-  Word* const done = c1;
-  std::uint32_t *const los = lo1, *const his = hi1;
-  const std::uint32_t* const rows = rows1;
-  for (std::size_t k = 0, nr = nrows1; k < nr; ++k) {
-    const std::size_t r = rows[k];
-    std::fill(done + r * wd + los[r], done + r * wd + his[r], Word(0));
-    his[r] = 0;
-  }
+// Puts n board rows in order: mostly a few, which an insertion sort orders fastest.
+[[gnu::noinline]] void SortRows(std::uint32_t* rows, std::size_t n) {
+  if (n > 32) return std::sort(rows, rows + n);
+  for (std::size_t t = 1; t < n; ++t)
+    for (std::size_t u = t; u > 0 && rows[u - 1] > rows[u]; --u) std::swap(rows[u - 1], rows[u]);
 }
 
-// Ends a level: the current frontier is cleared; the next one is the reach (never a closed cell)
-// less the '#' cells; it joins the closed board, and its rows' masks name the words that hold it;
-// the rows that keep cells become rows1 in order, in place of the old. True when a cell of the
-// last row is landed on. Cost: the words reached at this level.
-template <bool Hw>
-[[gnu::always_inline]] inline bool Land() {
-  // Local copies: a store through a board could alias the globals.
-  const std::size_t wd = Wd, nt = ntouched, lastRow = T ? R : R - 1;
-  Clear(wd);
-  // The rows reached, in order, in rows1's room: the sweep down listed its rows in order and the
-  // sweep up its own after them the other way round; the few listed before the sweeps are sorted
-  // and merged in from the end.
-  std::uint32_t* const merged = rows1;
-  const std::size_t early = nfirst;
-  std::merge(touched + early, touched + ndown, std::reverse_iterator(touched + nt),
-             std::reverse_iterator(touched + ndown), merged);
-  if (early) {
-    SortRows(touched, early);
-    for (std::size_t u = nt - early, v = early, at = nt; v > 0;)
-      merged[--at] = u > 0 && merged[u - 1] > touched[v - 1] ? merged[--u] : touched[--v];
-  }
-  const bool masked = Masked;
-#if RAYHOP_AVX2
-  const bool wide = __builtin_cpu_supports("avx2");
-#else
-  const bool wide = false;
-#endif
-  const Word top = T ? Word(1) << (C - 1) % 64 : ~Word(0);
-  std::size_t kept = 0;
-  std::int64_t count = 0;
-  for (std::size_t t = 0; t < nt; ++t) {
-    const std::size_t r = merged[t];
-    if (!LandRow<Hw>(r, wd, masked, wide, count)) continue;
-    merged[kept++] = std::uint32_t(r);
-    if (r == lastRow || (T && hi2[r] == wd && (c2[r * wd + wd - 1] & top))) return true;
-  }
-  L = count;
-  std::swap(c1, c2), std::swap(m1, m2), std::swap(lo1, lo2), std::swap(hi1, hi2);
-  nrows1 = kept;
-  ntouched = 0;
-  return false;
+// ---- The ways to run a level ----
+
+// The word and the bit of map cell (i, j) on a board.
+[[gnu::always_inline]] inline std::size_t At(int i, int j) {
+  return T ? std::size_t(j) * Wd + unsigned(i) / 64 : std::size_t(i) * Wd + unsigned(j) / 64;
+}
+[[gnu::always_inline]] inline Word Bit(int i, int j) { return Word(1) << (T ? i : j) % 64; }
+
+// Nonzero exactly when (i, j) is in the map and not a '1' cell: closed but not stamped.
+[[gnu::always_inline]] inline int OK(int i, int j) {
+  if (unsigned(i) >= unsigned(m) || unsigned(j) >= unsigned(n)) return 0;
+  const std::size_t at = At(i, j);
+  return !(a[at] & ~St[at] & Bit(i, j));
 }
 
-#if RAYHOP_AVX2
-// A step of the band's sweeps from board row r to row to, K blocks of four words from the band's
-// first word (f, closed and next start there), the same sums as in Reach: sl, sd and sr, the
-// reaches into row r, become those into row to, held in registers.
-template <int K>
-[[gnu::target("avx2"), gnu::always_inline]] inline void BandStep(const Word* f, const Word* closed,
-                                                                 Word* next, std::size_t wd,
-                                                                 std::size_t r, std::size_t to,
-                                                                 __m256i* sl, __m256i* sd,
-                                                                 __m256i* sr) {
-  const __m256i zero = _mm256_setzero_si256();
-  __m256i xl[K], xr[K];
-  for (int j = 0; j < K; ++j) {
-    const __m256i f4 = Load4(f + r * wd + 4 * j);
-    xl[j] = _mm256_or_si256(sl[j], f4), xr[j] = _mm256_or_si256(sr[j], f4);
-    sd[j] = _mm256_or_si256(sd[j], f4);
-  }
-  for (int j = 0; j < K; ++j) {
-    const __m256i b4 = Load4(closed + to * wd + 4 * j);
-    // xr of the words below these four and xl of those above, across the blocks.
-    const __m256i left =
-        _mm256_alignr_epi8(xr[j], _mm256_permute2x128_si256(j ? xr[j - 1] : zero, xr[j], 0x21), 8);
-    const __m256i right = _mm256_alignr_epi8(
-        _mm256_permute2x128_si256(xl[j], j + 1 < K ? xl[j + 1] : zero, 0x21), xl[j], 8);
-    sd[j] = _mm256_andnot_si256(b4, sd[j]);
-    sl[j] = _mm256_andnot_si256(
-        b4, _mm256_or_si256(_mm256_srli_epi64(xl[j], 1), _mm256_slli_epi64(right, 63)));
-    sr[j] = _mm256_andnot_si256(
-        b4, _mm256_or_si256(_mm256_slli_epi64(xr[j], 1), _mm256_srli_epi64(left, 63)));
-    Word* const out = next + to * wd + 4 * j;
-    Store4(out, _mm256_or_si256(Load4(out), _mm256_or_si256(sd[j], _mm256_or_si256(sl[j], sr[j]))));
-  }
+// Marks map cell (i, j), passed by a slide, in c2. True when it answers: a last-row cell not
+// stamped.
+[[gnu::always_inline]] inline bool Mark(int i, int j) {
+  const std::size_t at = At(i, j), r = T ? j : i, w = at - r * Wd;
+  const Word bit = Bit(i, j);
+  if (c2[at] & bit) return false;
+  if (!c2[at]) Span(r, w, w + 1);
+  c2[at] |= bit;
+  return i + 1 == m && !(St[at] & bit);
 }
 
-// The band's two sweeps over K blocks of four words from word lo of every board row
-// (lo + 4K <= Wd); the frontier's rows run from first to last.
-template <int K>
-[[gnu::target("avx2")]] void SweepBand(std::size_t lo, std::size_t first, std::size_t last) {
-  const std::size_t wd = Wd, rows = R;  // local copies: a store could alias the globals
-  const Word* const f = c1 + lo;
-  const Word* const closed = a + lo;
-  Word* const next = c2 + lo;
-  __m256i sl[K], sd[K], sr[K];
-  for (int j = 0; j < K; ++j) sl[j] = sd[j] = sr[j] = _mm256_setzero_si256();
-  for (std::size_t r = first; r + 1 < rows; ++r)
-    BandStep<K>(f, closed, next, wd, r, r + 1, sl, sd, sr);
-  for (int j = 0; j < K; ++j) sl[j] = sd[j] = sr[j] = _mm256_setzero_si256();
-  for (std::size_t r = last; r > 0; --r) BandStep<K>(f, closed, next, wd, r, r - 1, sl, sd, sr);
-}
-#endif
-
-#if RAYHOP_AVX2
-// The band's landing, as LandRow's, over K blocks of four words from word at of every board row
-// (at + 4K <= Wd): the words kept and their cells come from the blocks at once, the masks are
-// left stale (Order writes them, should a sweep follow). Rows whose fills ran past the blocks
-// take LandRow. kept and count as Band keeps them; true when a cell of the last row is landed
-// on.
-template <int K>
-[[gnu::target("avx2,popcnt")]] bool LandBand(std::size_t at, std::size_t& kept,
-                                             std::int64_t& count) {
-  // Local copies: a store through a board could alias the globals.
-  const std::size_t wd = Wd, rows = R, end = at + 4 * K;
-  const bool masked = Masked;
-  const Word top = Word(1) << (C - 1) % 64;
-  std::uint32_t *const los = lo2, *const his = hi2, *const list = rows1;
-  Word* const next = c2;
-  Word* const closed = a;
-  const Word* const hash = a + rows * wd;
-  const __m256i zero = _mm256_setzero_si256();
-  std::int64_t cells = count;
-  std::size_t k = kept;
-  for (std::size_t r = 0; r < rows; ++r) {
-    if (los[r] < at || his[r] > end) {
-      if (!LandRow<true>(r, wd, masked, true, cells)) continue;
-    } else {
-      unsigned held = 0;  // a bit a word of the blocks
-      for (int j = 0; j < K; ++j) {
-        const std::size_t w = r * wd + at + 4 * j;
-        const __m256i x = _mm256_andnot_si256(Load4(hash + w), Load4(next + w));
-        Store4(next + w, x);
-        Store4(closed + w, _mm256_or_si256(Load4(closed + w), x));
-        const unsigned empty =
-            unsigned(_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(x, zero))));
-        held |= (~empty & 15) << 4 * j;
-        for (int i = 0; i < 4; ++i) cells += std::popcount(next[w + i]);
-      }
-      if (!held) {
-        his[r] = 0;
-        continue;
-      }
-      const std::size_t first = at + std::countr_zero(held),
-                        last = at + 32 - std::countl_zero(held);
-      los[r] = std::uint32_t(first), his[r] = std::uint32_t(last);
-    }
-    list[k++] = std::uint32_t(r);
-    if (his[r] == wd && (next[r * wd + wd - 1] & top)) return true;
+// The slides of frontier cell (i, j) in directions d .. 7, as the wave's own rule has them,
+// counting their steps in spent. 1 when it answers, -1 once spent passes budget, else 0.
+template <int d = 0>
+[[gnu::always_inline]] inline int SlideCell(int i, int j, std::int64_t& spent,
+                                            std::int64_t budget) {
+  if constexpr (d < 8) {
+    // A landed cell stops the slide: it slides the same way itself.
+    for (int x = i + di[d], y = j + dj[d]; OK(x, y) && !(a[At(x, y)] & Bit(x, y));
+         x += di[d], y += dj[d], ++spent)
+      if (Mark(x, y) || (d == 4 && Deep(x))) return 1;
+    if (++spent > budget) return -1;
+    return SlideCell<d + 1>(i, j, spent, budget);
   }
-  count = cells, kept = k;
-  return false;
-}
-#endif
-
-// The frontier's words, lo .. hi - 1 over all its rows together, when a level may go as a band:
-// along the columns, with no reach marked before the sweeps, within RAYHOP_BAND words and over
-// RAYHOP_BANDROWS 64ths of the rows.
-bool Banded(std::size_t& lo, std::size_t& hi) {
-  if (!T || ntouched || nrows1 * 64 < R * std::size_t(RAYHOP_BANDROWS)) return false;
-  lo = Wd, hi = 0;
-  for (std::size_t k = 0; k < nrows1; ++k)
-    lo = std::min<std::size_t>(lo, lo1[rows1[k]]), hi = std::max<std::size_t>(hi, hi1[rows1[k]]);
-  return hi - lo <= std::size_t(RAYHOP_BAND);
+  return 0;
 }
 
-// A level along the columns over the same words of every board row, the frontier's lo .. hi - 1
-// and the words a slide across all the rows shifts into: the sweeps' steps visit the band's
-// words whole, with no span to trim or list to keep, and the landing goes over every row at
-// once. Cost: the band's words in every row, and the runs of the fills past them. True when a
-// cell of the last row is landed on.
-template <bool Hw>
-[[gnu::always_inline]] inline bool Band(std::size_t lo, std::size_t hi) {
-  // Local copies: a store through a board could alias the globals.
-  const std::size_t wd = Wd, rows = R, pad = (rows + 62) / 64, nf = nrows1;
-  lo = lo > pad ? lo - pad : 0, hi = std::min(hi + pad, wd);
-  Word *const sl = S, *const sd = S + wd, *const sr = S + 2 * wd;  // left empty, as found
-  const Word* const f = c1;
-  const Word* const closed = a;
-  Word* const next = c2;
-  const std::size_t first = rows1[0], last = rows1[nf - 1];
-  // Blocks of four words, held in registers, where the processor has them and the row has room.
-#if RAYHOP_AVX2
-  std::size_t blocks = (hi - lo + 3) / 4;
-  if (blocks < RAYHOP_BLOCKS && 4 * std::size_t(RAYHOP_BLOCKS) <= wd) blocks = RAYHOP_BLOCKS;
-  const bool wide = blocks <= 3 && 4 * blocks <= wd && __builtin_cpu_supports("avx2");
-  const std::size_t at = wide ? std::min(lo, wd - 4 * blocks) : 0;
-  if (wide)
-    blocks == 1   ? SweepBand<1>(at, first, last)
-    : blocks == 2 ? SweepBand<2>(at, first, last)
-                  : SweepBand<3>(at, first, last);
-#else
-  const bool wide = false;
-#endif
-  if (!wide) {
-    auto empty = [&] {  // the reaches left after a sweep
-      for (Word* x : {sl, sd, sr}) std::fill(x + lo, x + hi, Word(0));
-    };
-    for (std::size_t r = first; r + 1 < rows; ++r)
-      Reach(sl, sd, sr, f + r * wd, closed + (r + 1) * wd, next + (r + 1) * wd, lo, hi, 0);
-    empty();
-    for (std::size_t r = last; r > 0; --r)
-      Reach(sl, sd, sr, f + r * wd, closed + (r - 1) * wd, next + (r - 1) * wd, lo, hi, 0);
-    empty();
-  }
-  std::uint32_t *const los = lo2, *const his = hi2;
-  for (std::size_t r = 0; r < rows; ++r) los[r] = std::uint32_t(lo), his[r] = std::uint32_t(hi);
-  for (std::size_t k = 0; k < nf; ++k) {  // the fills, whose runs may go on past the band
-    const std::size_t r = rows1[k];
-    const auto [flo, fhi] = FillRow(r);
-    if (flo < fhi)
-      los[r] = std::min(los[r], std::uint32_t(flo)), his[r] = std::max(his[r], std::uint32_t(fhi));
-  }
-  Clear(wd);
-  std::size_t kept = 0;
-  std::int64_t count = 0;
-#if RAYHOP_AVX2
-  if (wide) {
-    if (blocks == 1   ? LandBand<1>(at, kept, count)
-        : blocks == 2 ? LandBand<2>(at, kept, count)
-                      : LandBand<3>(at, kept, count))
-      return true;
-    Stale = Masked;
-  }
-#endif
-  if (!wide) {
-    const bool masked = Masked;
-    const Word top = Word(1) << (C - 1) % 64;
-    for (std::size_t r = 0; r < rows; ++r) {
-      if (!LandRow<Hw>(r, wd, masked, false, count)) continue;
-      rows1[kept++] = std::uint32_t(r);
-      if (his[r] == wd && (next[r * wd + wd - 1] & top)) return true;
-    }
-  }
-  L = count;
-  std::swap(c1, c2), std::swap(m1, m2), std::swap(lo1, lo2), std::swap(hi1, hi2);
-  nrows1 = kept;
-  return false;
-}
-
-// Widens the span of board row r of c1 to words lo .. hi - 1; a new row joins rows1, out of
-// order until Order.
-[[gnu::always_inline]] inline void Widen(std::size_t r, std::size_t lo, std::size_t hi) {
-  if (!hi1[r]) {
-    lo1[r] = std::uint32_t(lo), hi1[r] = std::uint32_t(hi);
-    rows1[nrows1++] = std::uint32_t(r);
-  } else {
-    lo1[r] = std::min(lo1[r], std::uint32_t(lo));
-    hi1[r] = std::max(hi1[r], std::uint32_t(hi));
-  }
-}
-
-// Adds the frontier cells x to word w of board row r of c1.
-[[gnu::always_inline]] inline void Board(std::size_t r, std::size_t w, Word x) {
-  c1[r * Wd + w] |= x;
-  Widen(r, w, w + 1);
-}
-
-// Finishes a frontier that Board built in c1 for the sweeps: its rows in order and, for the
-// fills, its rows' masks. Cost: the spans' words.
-void Order() {
-  SortRows(rows1, nrows1);
-  Stale = false;
-  if (!Masked) return;
-  for (std::size_t k = 0; k < nrows1; ++k) {
-    const std::size_t r = rows1[k], lo = lo1[r], hi = hi1[r];
-    Mask* const mask = m1 + r * Wm;
-    for (std::size_t q = lo / 32; q <= (hi - 1) / 32; ++q) mask[q] = 0;
-    for (std::size_t w = lo; w < hi; ++w) mask[w / 32] |= Mask(c1[r * Wd + w] != 0) << w % 32;
-  }
-}
-
-// Moves a frontier of few cells from c1 into the list, leaving c1 empty; false when it has more
-// than RAYHOP_LIST cells or Few words (it stays). Cost: the frontier's words.
-bool ToList() {
-  if (K > RAYHOP_LIST) return false;
-  std::size_t kept = 0;
+// A level slid a cell at a time: the cost of its cells' slides, nothing a row. 1 when it
+// answers, -1 when it gave up past budget (its marks stay for the sweeps), else 0.
+int Slides(std::int64_t budget) {
+  std::int64_t spent = 0;
   for (std::size_t k = 0; k < nrows1; ++k) {
     const std::size_t r = rows1[k];
     for (std::size_t w = lo1[r]; w < hi1[r]; ++w)
-      if (const Word x = c1[r * Wd + w]) {
-        if (kept == Few) return false;
-        F1[kept++] = {std::uint32_t(r), std::uint32_t(w), x};
+      for (Word x = c1[r * Wd + w]; x; x &= x - 1) {
+        const int b = int(64 * w) + std::countr_zero(x);
+        if (const int got =
+                T ? SlideCell(b, int(r), spent, budget) : SlideCell(int(r), b, spent, budget))
+          return got;
       }
   }
-  for (std::size_t k = 0; k < kept; ++k) c1[F1[k].r * Wd + F1[k].w] = 0;
-  for (std::size_t k = 0; k < nrows1; ++k) hi1[rows1[k]] = 0;
-  nrows1 = 0, nf1 = kept;
-  return true;
+  return 0;
 }
 
-// A level slid from the list gave up: the list's cells go back into c1 for the sweeps, and the
-// reach marked so far gets the sweeps' bookkeeping.
-void ToBoard() {
-  for (std::size_t k = 0; k < nf1; ++k) Board(F1[k].r, F1[k].w, F1[k].x);
-  Order();
-  for (std::size_t k = 0; k < nruns; ++k)
-    Span(runs[k].r, runs[k].lo - runs[k].r * Wd, runs[k].hi - runs[k].r * Wd);
-  nf1 = nruns = 0;
-}
-
-// The next frontier of a level slid from the list outgrew F2 (holding its first words) or has
-// more than RAYHOP_LIST cells: it goes into c1 for the sweeps, beside the words put there.
-void Spill(std::size_t kept) {
-  for (std::size_t t = 0; t < kept; ++t) Board(F2[t].r, F2[t].w, F2[t].x);
-  const std::size_t wd = Wd, nr = nruns;  // local copies: a store could alias the globals
-  const Word* const f = c1;
-  for (std::size_t k = 0; k < nr; ++k) {  // a run's span, trimmed to the words that hold cells
-    const std::size_t r = runs[k].r;
-    std::size_t lo = runs[k].lo, hi = runs[k].hi;
-    while (lo < hi && !f[lo]) ++lo;
-    while (hi > lo && !f[hi - 1]) --hi;
-    if (lo < hi) Widen(r, lo - r * wd, hi - r * wd);
-  }
-  Order();
-}
-
-// Ends a level slid from the list, as Land over the runs marked: the reach less the '#' cells and
-// the closed cells joins the closed board, and c2 is cleared as it is read (a word marked
-// twice is taken once). The next frontier goes into F2 while it fits, then into c1 for the
-// sweeps. True when a cell of the last row is landed on. Cost: the words marked.
-template <bool Hw>
-[[gnu::always_inline]] inline bool LandRuns() {
-  // Local copies: a store through a board could alias the globals.
-  const std::size_t wd = Wd, nr = nruns, lastRow = T ? R : R - 1, lastWord = T ? wd - 1 : wd;
-  const Word top = Word(1) << (C - 1) % 64;  // a last-row cell, in the last word (along columns)
-  Word* const next = c2;
-  Word* const closed = a;
-  const Word* const hash = a + R * wd;
-  Word* const spill = c1;
-  Held* const f = F2;
-  std::size_t kept = 0;
-  bool full = false;  // words went into c1: F2 had no room, or the cells outgrew the list
-  std::int64_t count = 0;
-  for (std::size_t k = 0; k < nr; ++k) {
-    const std::size_t r = runs[k].r, base = r * wd;
-    for (std::size_t at = runs[k].lo; at < runs[k].hi; ++at) {
-      const Word x = next[at] & ~(hash[at] | closed[at]);
-      next[at] = 0;
-      if (!x) continue;
-      closed[at] |= x;
-      count += Bits<Hw>(x);
-      if (r == lastRow || (at - base == lastWord && (x & top))) return true;
-      if (kept < Few && count <= RAYHOP_LIST)
-        f[kept++] = {std::uint32_t(r), std::uint32_t(at - base), x};
-      else
-        spill[at] = x, full = true;
+// One sweep over the frontier's rows, down (s 1) or up (s -1): S holds the straight and the two
+// diagonal reaches into the row at hand (cells a slide from a frontier cell above it passes,
+// less the closed ones, where slides stop); Reach carries them into the next row with the row's
+// frontier. Rows where no reach goes on are skipped to the next frontier row, and S's span is
+// trimmed to the words that hold reach. The sweep down also runs the fills within each frontier
+// row. True when it answers.
+template <class Lane>
+[[gnu::always_inline]] inline bool Sweep(int s) {
+  const std::size_t wd = Wd, rows = R, nf = nrows1;
+  std::size_t k = s > 0 ? 0 : nf - 1, slo = 0, shi = 0;  // S's words that may hold bits
+  Word *sl = S, *sd = S + wd, *sr = S + 2 * wd;          // dj -1, 0, 1
+  std::size_t r = rows1[k];
+  for (;;) {
+    Span(r, slo, shi);  // the step before added S into the row
+    std::size_t lo = slo, hi = shi;
+    if (k < nf && rows1[k] == r) {
+      if (s > 0 && Fill(r)) return true;
+      lo = shi ? std::min<std::size_t>(slo, lo1[r]) : lo1[r];
+      hi = std::max<std::size_t>(shi, hi1[r]);
+      k += s;  // past either end: the index wraps to beyond nf
     }
+    const std::size_t next = r + s;
+    if (lo >= hi || next >= rows) {
+      for (std::size_t w = slo; w < shi; ++w) sl[w] = sd[w] = sr[w] = 0;
+      slo = shi = 0;
+      if (k >= nf) return false;
+      r = rows1[k];
+      continue;
+    }
+    std::size_t nlo = lo ? lo - 1 : 0, nhi = std::min(hi + 1, wd);
+    Word* const out = c2 + next * wd;
+    Reach<Lane>(sl, sd, sr, c1 + r * wd, a + next * wd, out, nlo, nhi, wd);
+    while (nlo < nhi && !(sl[nlo] | sd[nlo] | sr[nlo])) ++nlo;
+    while (nhi > nlo && !(sl[nhi - 1] | sd[nhi - 1] | sr[nhi - 1])) --nhi;
+    if (Final(next, nlo, nhi)) return true;
+    if (!T && s > 0 && Deep(next))
+      for (std::size_t w = nlo; w < nhi; ++w)
+        if (sd[w]) return true;
+    slo = nlo, shi = nhi;
+    if (slo == shi) slo = shi = 0;
+    r = next;
+  }
+}
+
+// ---- Lee ----
+
+// The way to run the next level, from what the last landing counted: the cells' slides or the
+// spans. budget: the steps the slides may take before they hand over to the sweeps.
+bool Choose(std::int64_t& budget) {
+  const std::int64_t spans = std::int64_t(words1) * RAYHOP_WORD + std::int64_t(nrows1) * RAYHOP_ROW;
+  budget = RAYHOP_OVERRUN * spans + RAYHOP_SLACK;
+#if RAYHOP_WAY == 1
+  budget = INT64_MAX;
+  return true;
+#elif RAYHOP_WAY == 2
+  return false;
+#elif RAYHOP_WAY == 3
+  static std::uint64_t seed = 0x9e3779b97f4a7c15;  // xorshift: the same ways on every run
+  seed ^= seed << 13, seed ^= seed >> 7, seed ^= seed << 17;
+  budget = std::int64_t(seed >> 8 & 63);
+  return seed & 1;
+#else
+  return K * RAYHOP_CELL < spans;
+#endif
+}
+
+// The current frontier is done with: its spans are cleared.
+void Clear() {
+  const std::size_t wd = Wd;
+  Word* const done = c1;
+  for (std::size_t k = 0, nr = nrows1; k < nr; ++k) {
+    const std::size_t r = rows1[k];
+    std::fill(done + r * wd + lo1[r], done + r * wd + hi1[r], Word(0));
+    hi1[r] = 0;
+  }
+}
+
+// Ends a level: the current frontier is cleared; the reach (never a closed cell) less the
+// stamped cells is the next frontier and joins the closed and stamp boards; the rows that keep
+// cells become rows1 in order. Cost: the words reached at this level.
+template <class Lane>
+[[gnu::always_inline]] inline void Land() {
+  const std::size_t nt = ntouched, slid = nslid, down = ndown;
+  Clear();
+  // The rows reached, in order, in rows1's room: the sweep down listed its rows in order and the
+  // sweep up its own after them the other way round; those the slides listed first are sorted
+  // and merged in from the end.
+  std::uint32_t* const merged = rows1;
+  std::merge(touched + slid, touched + down, std::reverse_iterator(touched + nt),
+             std::reverse_iterator(touched + down), merged);
+  if (slid) {
+    SortRows(touched, slid);
+    for (std::size_t u = nt - slid, v = slid, at = nt; v > 0;)
+      merged[--at] = u > 0 && merged[u - 1] > touched[v - 1] ? merged[--u] : touched[--v];
+  }
+  std::size_t kept = 0;
+  std::int64_t count = 0;
+  std::uint64_t words = 0;
+  for (std::size_t t = 0; t < nt; ++t) {
+    const std::size_t r = merged[t];
+    if (!LandRow<Lane>(r, count)) continue;
+    merged[kept++] = std::uint32_t(r);
+    words += hi2[r] - lo2[r];
   }
   L = count;
-  Listed = !full && count <= RAYHOP_LIST;
-  if (Listed)
-    std::swap(F1, F2), nf1 = kept;
-  else
-    Spill(kept), nf1 = 0;
-  nruns = 0;
-  return false;
+  std::swap(c1, c2), std::swap(m1, m2), std::swap(lo1, lo2), std::swap(hi1, hi2);
+  nrows1 = std::uint32_t(kept), words1 = words;
+  ntouched = nslid = ndown = 0;
 }
 
-// Ends a level slid from the list (slid) or swept; runs a level as a band. Each is a function of
-// its own: the short one, taken a level in a corridor, keeps a short entry.
-#if defined(RAYHOP_NO_SIMD)
-bool Ends(bool slid) { return slid ? LandRuns<false>() : Land<false>(); }
-bool Bands(std::size_t lo, std::size_t hi) { return Band<false>(lo, hi); }
-#elif defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-[[gnu::target("popcnt")]] bool LandCounting() { return Land<true>(); }
-[[gnu::target("popcnt")]] bool LandRunsCounting() { return LandRuns<true>(); }
-[[gnu::target("popcnt")]] bool BandCounting(std::size_t lo, std::size_t hi) {
-  return Band<true>(lo, hi);
-}
-[[gnu::noinline]] bool LandShifting() { return Land<false>(); }
-[[gnu::noinline]] bool LandRunsShifting() { return LandRuns<false>(); }
-[[gnu::noinline]] bool BandShifting(std::size_t lo, std::size_t hi) { return Band<false>(lo, hi); }
-// The check reads a word the runtime fills before main; a guarded static would need the C++
-// runtime library loaded at start, which costs more than the whole search on a small map.
-bool Ends(bool slid) {
-  if (__builtin_cpu_supports("popcnt")) return slid ? LandRunsCounting() : LandCounting();
-  return slid ? LandRunsShifting() : LandShifting();
-}
-bool Bands(std::size_t lo, std::size_t hi) {
-  return __builtin_cpu_supports("popcnt") ? BandCounting(lo, hi) : BandShifting(lo, hi);
-}
-#else
-bool Ends(bool slid) { return slid ? LandRuns<true>() : Land<true>(); }
-bool Bands(std::size_t lo, std::size_t hi) { return Band<true>(lo, hi); }
-#endif
-
-// Level by level from the whole first row (level 0) until a cell of the last row is landed on:
-// returns 1 with the level in V, or 0 when no cell is left to expand. Seeds are not reached:
-// a first-row cell may still be landed on later. Kept out of line, so that the profile names it.
-[[gnu::noinline]] int Lee() {
-  if (!a) return 0;  // no row or no column: nothing to seed
-  if (T) {           // the first row is bit 0 of every board row
+// The first row is level 0: every cell of it a frontier cell, none landed.
+void Seed() {
+  if (T) {  // the first row is bit 0 of every board row
     for (std::size_t r = 0; r < R; ++r)
       c1[r * Wd] = 1, lo1[r] = 0, hi1[r] = 1, rows1[r] = std::uint32_t(r);
     if (Masked)
       for (std::size_t r = 0; r < R; ++r) m1[r * Wm] = 1;
-    nrows1 = R;
+    nrows1 = R, words1 = R;
   } else {
     std::fill(c1, c1 + Wd, ~Word(0));
     c1[Wd - 1] = Last;
     std::fill(m1, m1 + Wm, ~Mask(0));
     if (Masked && Wd % 32) m1[Wm - 1] = (Mask(1) << Wd % 32) - 1;
-    lo1[0] = 0, hi1[0] = std::uint32_t(Wd), rows1[0] = 0;
-    nrows1 = 1;
+    lo1[0] = 0, hi1[0] = Wd, rows1[0] = 0;
+    nrows1 = 1, words1 = Wd;
   }
   K = n;
+}
+
+// Level by level from the whole first row until a cell of the last row is landed on: 1 with the
+// level in V, or 0 when no cell is left to expand.
+template <class Lane>
+[[gnu::always_inline]] inline int Search() {
+  Seed();
   V = -1;
-  Listed = ToList();
   while (K > 0) {
     ++V;
-    if (Listed && Slides()) {  // a frontier of few cells (mazes, corridors), a cell at a time
-      if (Ends(true)) return 1;
-      K = L;
-      continue;
-    }
-    if (Listed) ToBoard(), Listed = false;
-    std::size_t lo, hi;
-    if (Banded(lo, hi)) {  // a tall map's frontier over few words of each row
-      if (Bands(lo, hi)) return 1;
-    } else {
-      if (Stale) Order();
-      nfirst = ntouched;
-      Sweep(1);
+    std::int64_t budget;
+    const int slid = Choose(budget) ? Slides(budget) : -1;
+    if (slid > 0) return 1;
+    nslid = ndown = ntouched;
+    if (slid < 0) {  // the spans, or the rest of a level whose slides gave up
+      if (Sweep<Lane>(1)) return 1;
       ndown = ntouched;
-      Sweep(-1);
-      if (Ends(false)) return 1;
+      if (Sweep<Lane>(-1)) return 1;
     }
+    Land<Lane>();
     K = L;
-    Listed = ToList();
   }
   return 0;
+}
+
+#if RAYHOP_QUAD
+[[gnu::target("avx2,popcnt"), gnu::flatten]] int SearchQuad() { return Search<Quad>(); }
+#endif
+[[gnu::flatten]] int SearchPlain() {
+  return Search<std::conditional_t<RAYHOP_LANES == 1, Word, Pair>>();
+}
+
+// The search, on the processor's widest lanes, chosen once. Kept out of line, so that the
+// profile names it.
+[[gnu::noinline]] int Lee() {
+  if (!a) return 0;  // no row or no column: nothing to seed
+#if RAYHOP_QUAD
+  // The check reads a word the runtime fills before main.
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")) return SearchQuad();
+#endif
+  return SearchPlain();
 }
 
 // ---- Writer ----
