@@ -539,27 +539,31 @@ template <class Lane>
 // would have answered): the level's answer, found without landing the rows between.
 [[gnu::always_inline]] inline bool Deep(std::size_t i) { return i >= Tail; }
 
-// Slides within board row r from its frontier cells both ways, visiting the frontier's words
-// (named by the masks, or found in the span) and those a run carries on into. Cost: the
-// frontier's words, and the runs' length in words. True when it answers.
-bool Fill(std::size_t r) {
+// Marks x, cells of word w of a board row passed by slides to higher bits, in out. True when
+// along the columns one lies in the open rows past the file.
+[[gnu::always_inline]] inline bool Reached(Word* out, std::size_t w, Word x) {
+  out[w] |= x;
+  return T && x && Deep(64 * w + 63 - std::countl_zero(x));
+}
+
+// The fill of a sparse row: the slides within board row r from its frontier cells both ways,
+// visiting only the frontier's words (named by the masks, or found in the span) and those a run
+// carries on into. Cost: the frontier's words, and the runs' length in words. lo and hi become
+// the words reached; true when it answers.
+bool FillSparse(std::size_t r, std::size_t& lo, std::size_t& hi) {
   const std::size_t wd = Wd;
   const Word* __restrict f = c1 + r * wd;
   const Word* __restrict b = a + r * wd;  // the closed cells
   Word* __restrict out = c2 + r * wd;
   const Mask* __restrict fm = m1 + r * Wm;
   const std::size_t flo = lo1[r], fhi = hi1[r];
-  std::size_t lo = flo, hi = std::min(fhi + 1, wd);  // words reached
   bool deep = false;
   // To higher bits: a frontier word's top cell seeds bit 0 of the next, and a run that fills a
   // word carries on; a chain stops at the next frontier word, which takes its carry over. Along
   // the columns that is straight down.
   std::size_t at = wd;  // the word the carry goes into
   Word carry = 0;
-  const auto reached = [&](std::size_t w, Word x) {
-    out[w] |= x;
-    if (T && x && Deep(64 * w + 63 - std::countl_zero(x))) deep = true;
-  };
+  const auto reached = [&](std::size_t w, Word x) { deep |= Reached(out, w, x); };
   const auto up = [&](std::size_t w) {
     Word c = at == w ? carry : 0;
     const Word o = Open(b, w, wd);
@@ -606,6 +610,106 @@ bool Fill(std::size_t r) {
     for (std::size_t w = fhi; w-- > flo;)
       if (f[w]) down(w);
   }
+  return false;
+}
+
+// The lanes' words ORed together.
+template <class Lane>
+[[gnu::always_inline]] inline Word Any(const Lane& x) {
+  if constexpr (Width<Lane> == 1)
+    return x;
+  else if constexpr (Width<Lane> == 2)
+    return x[0] | x[1];
+  else
+    return x[0] | x[1] | x[2] | x[3];
+}
+template <class Lane>
+[[gnu::always_inline]] inline Word Part(const Lane& x, std::size_t k) {
+  if constexpr (Width<Lane> == 1)
+    return x;
+  else
+    return x[k];
+}
+
+// The fill of a crowded row: the slides within board row r from its frontier cells both ways,
+// a lane at a time over the frontier's span and a word beside it each side. Each word fills from
+// its own seeds (Right's sum, Left's doubling fill); the runs that a word beside carries into it
+// are added after, lane by lane, seldom on a crowded map. Runs carry on past the span a word at a
+// time. Cost: the span's words. lo and hi become the words reached; true when it answers.
+template <class Lane>
+[[gnu::always_inline]] inline bool FillDense(std::size_t r, std::size_t& lo, std::size_t& hi) {
+  constexpr std::size_t N = Width<Lane>;
+  const std::size_t wd = Wd;
+  const Word* __restrict f = c1 + r * wd;  // zero outside the span
+  const Word* __restrict b = a + r * wd;
+  Word* __restrict out = c2 + r * wd;
+  const std::size_t s = lo1[r] ? lo1[r] - 1 : 0, e = std::min<std::size_t>(hi1[r] + 1, wd);
+  // Lanes over s .. t - 1, never the row's last word (Open masks it); words t .. e - 1 alone.
+  const std::size_t t = s + (std::min(e, wd - 1) - std::min(s, wd - 1)) / N * N;
+  bool deep = false;
+  // To higher bits: the carry from bit 63 starts the run at bit 0 of the next word.
+  Word c = 0;
+  for (std::size_t w = s; w < t; w += N) {
+    const Lane o = ~Load<Lane>(b + w), fw = Load<Lane>(f + w);
+    const Lane g = (fw << 1 | Up(fw, w ? f[w - 1] : 0) >> 63) & o;
+    const Lane x = (o & ~(o + g)) | g;
+    Store(out + w, Load<Lane>(out + w) | x);
+    if (c | Any(x >> 63))
+      for (std::size_t k = 0; k < N; ++k) {
+        const Word ok = Part(o, k);
+        if (c) out[w + k] |= ok & ~(ok + 1);
+        c = Part(x, k) >> 63 | (c & (ok == ~Word(0)));
+      }
+  }
+  for (std::size_t w = t; w < e; ++w) {
+    const Word o = Open(b, w, wd);
+    deep |= Reached(out, w, Right(o, (f[w] << 1 | (w ? f[w - 1] >> 63 : 0)) & o, c));
+  }
+  for (hi = e; c && hi < wd; ++hi) deep |= Reached(out, hi, Right(Open(b, hi, wd), 0, c));
+  if (deep) return true;
+  // To lower bits, the mirror image, from the top word down.
+  c = 0;
+  for (std::size_t w = e; w-- > t;) {
+    const Word o = Open(b, w, wd), above = w + 1 < wd ? f[w + 1] << 63 : 0;
+    out[w] |= Left(o, (f[w] >> 1 | above | c << 63) & o, c);
+  }
+  for (std::size_t w = t; w > s;) {
+    w -= N;
+    const Lane o = ~Load<Lane>(b + w), fw = Load<Lane>(f + w);
+    Lane g = (fw >> 1 | Load<Lane>(f + w + 1) << 63) & o, p = o;
+    g |= p & g >> 1, p &= p >> 1;
+    g |= p & g >> 2, p &= p >> 2;
+    g |= p & g >> 4, p &= p >> 4;
+    g |= p & g >> 8, p &= p >> 8;
+    g |= p & g >> 16, p &= p >> 16;
+    g |= p & g >> 32;
+    Store(out + w, Load<Lane>(out + w) | g);
+    if (c | Any(g & 1))
+      for (std::size_t k = N; k-- > 0;) {
+        const Word ok = Part(o, k);
+        if (c) {  // the run from bit 63 down, to the highest closed cell
+          Word h = ~ok;
+          h |= h >> 1, h |= h >> 2, h |= h >> 4, h |= h >> 8, h |= h >> 16, h |= h >> 32;
+          out[w + k] |= ok & ~h;
+        }
+        c = (Part(g, k) & 1) | (c & (ok == ~Word(0)));
+      }
+  }
+  for (lo = s; c && lo > 0; --lo)
+    out[lo - 1] |= Left(Open(b, lo - 1, wd), (c << 63) & Open(b, lo - 1, wd), c);
+  return false;
+}
+
+// The slides within board row r from its frontier cells: a crowded row (one word in four of its
+// span or more holds frontier cells, as the masks count) a lane at a time over its span, a sparse
+// one a frontier word at a time. True when it answers.
+template <class Lane>
+[[gnu::always_inline]] inline bool Fill(std::size_t r) {
+  std::size_t lo = lo1[r], hi = std::min<std::size_t>(hi1[r] + 1, Wd), held = 0;
+  if (Masked)
+    for (std::size_t q = lo / 32; q < (hi1[r] + 31) / 32; ++q) held += Cells<Lane>(m1[r * Wm + q]);
+  if (Masked && held * 4 >= hi1[r] - lo1[r] ? FillDense<Lane>(r, lo, hi) : FillSparse(r, lo, hi))
+    return true;
   Span(r, lo, hi);
   return Final(r, lo, hi);
 }
@@ -734,7 +838,7 @@ template <class Lane>
     Span(r, slo, shi);  // the step before added S into the row
     std::size_t lo = slo, hi = shi;
     if (k < nf && rows1[k] == r) {
-      if (s > 0 && Fill(r)) return true;
+      if (s > 0 && Fill<Lane>(r)) return true;
       lo = shi ? std::min<std::size_t>(slo, lo1[r]) : lo1[r];
       hi = std::max<std::size_t>(shi, hi1[r]);
       k += s;  // past either end: the index wraps to beyond nf
