@@ -7,11 +7,13 @@
 // there), St the stamped ones ('#' and landed: never landed on), c1 and c2 the frontier and the
 // reach of the level at hand. A tall map under RAYHOP_TALL columns is laid out along its columns
 // (board row j, bit i is cell (i, j)): the eight directions map onto themselves.
-// A level runs one of these ways, chosen by its estimated cost (Choose):
-//   way     chosen when                                 functions
-//   cells   its cells' slides cost less than the spans  Slides, SlideCell, OK
-//   spans   otherwise; also when cells overran budget   Sweep, Reach, Fill
-// Both mark the reach in c2 and end with Land. Every way keeps: a slide passes any open cell,
+// A level runs one of these ways, chosen by its estimated cost (Choose, Banded):
+//   way     chosen when                                   functions
+//   cells   its cells' slides cost less than the spans    Slides, SlideCell, OK
+//   band    else, along the columns when the frontier     Band, Pass, Fill
+//           lies within a few words of most board rows
+//   spans   else; also when the cells overran their budget Sweep, Reach, Pass, Fill
+// All mark the reach in c2 and end with Land. Every way keeps: a slide passes any open cell,
 // stops at a '1', the edge or a cell landed before this level (which slides the same way
 // itself); '#' and landed cells are never landed on; first-row cells slide at level 0 but are
 // reached only once landed on; a last-row cell reached answers at once (Final), and so does a
@@ -74,6 +76,15 @@
 #ifndef RAYHOP_SLACK
 #define RAYHOP_SLACK 256
 #endif
+// Levels along the columns go as a band when their frontier lies in this many 64ths of the board
+// rows or more, within this many lanes.
+#ifndef RAYHOP_BANDROWS
+#define RAYHOP_BANDROWS 32
+#endif
+#ifndef RAYHOP_BAND
+#define RAYHOP_BAND 3
+#endif
+static_assert(RAYHOP_BAND <= 3, "bands of one to three lanes are built");
 #ifndef RAYHOP_NARROW  // boards of at most this many words a row keep no masks for the fills
 #define RAYHOP_NARROW 2
 #endif
@@ -424,6 +435,14 @@ template <class Lane>
 [[gnu::always_inline]] inline Quad Up(const Quad& x, Word below) {
   return __builtin_shufflevector(Quad{below, below, below, below}, x, 3, 4, 5, 6);
 }
+// The lane's words moved down by one: word k of the result is word k + 1 of x, the last is above.
+[[gnu::always_inline]] inline Word Down(const Word&, Word above) { return above; }
+[[gnu::always_inline]] inline Pair Down(const Pair& x, Word above) {
+  return __builtin_shufflevector(x, Pair{above, above}, 1, 2);
+}
+[[gnu::always_inline]] inline Quad Down(const Quad& x, Word above) {
+  return __builtin_shufflevector(x, Quad{above, above, above, above}, 1, 2, 3, 4);
+}
 template <class Lane>
 [[gnu::always_inline]] inline Word High(const Lane& x) {  // the lane's last word
   if constexpr (Width<Lane> == 1)
@@ -448,10 +467,22 @@ template <class Lane>
   return ~b[w] & (w + 1 == wd ? Last : ~Word(0));
 }
 
-// The reach into the next row, one lane at word w: S's three reaches into this row (sl, sd, sr)
-// and its frontier f, shifted by dj, less the next row's closed cells b, become the reaches into
-// the next row and join the next row's reach out. below is the xr of the word below w, in and
-// out; end: w is the span's last word, with nothing above it.
+// The reach into the next row, for a lane: xl, xd and xr are the reaches into this row with its
+// frontier, left, straight and right; above is xl of the words after the lane, below xr of the
+// words before it; shifted by dj, less the next row's closed cells (o the open ones), they become
+// the reaches into the next row, sl, sd and sr.
+template <class Lane>
+[[gnu::always_inline]] inline void Pass(Lane& sl, Lane& sd, Lane& sr, const Lane& xl,
+                                        const Lane& xd, const Lane& xr, const Lane& above,
+                                        const Lane& below, const Lane& o) {
+  sd = xd & o;
+  sl = (xl >> 1 | above << 63) & o;
+  sr = (xr << 1 | below >> 63) & o;
+}
+
+// Pass at word w, in place on S's rows sl, sd and sr, with the row's frontier f and the next
+// row's closed cells b; the reach joins the next row's out. below is the xr of the word below w,
+// in and out; End: w is the span's last word, with nothing above it.
 template <class Lane, bool End>
 [[gnu::always_inline]] inline void Step(Word* sl, Word* sd, Word* sr, const Word* f, const Word* b,
                                         Word* out, std::size_t w, std::size_t wd, Word& below) {
@@ -464,8 +495,9 @@ template <class Lane, bool End>
   Lane above{};
   if constexpr (!End) above = Load<Lane>(sl + w + 1) | Load<Lane>(f + w + 1);
   const Lane xl = Load<Lane>(sl + w) | fw, xr = Load<Lane>(sr + w) | fw;
-  const Lane nd = (Load<Lane>(sd + w) | fw) & o;
-  const Lane nl = (xl >> 1 | above << 63) & o, nr = (xr << 1 | Up(xr, below) >> 63) & o;
+  const Lane xd = Load<Lane>(sd + w) | fw;
+  Lane nl, nd, nr;
+  Pass(nl, nd, nr, xl, xd, xr, above, Up(xr, below), o);
   Store(sd + w, nd), Store(sl + w, nl), Store(sr + w, nr);
   Store(out + w, Load<Lane>(out + w) | nd | nl | nr);
   below = High(xr);
@@ -866,6 +898,77 @@ template <class Lane>
   }
 }
 
+// A level along the columns whose frontier lies within a few words of every board row, B lanes
+// from word at: the two sweeps hold the reaches in registers and visit every row below the first
+// frontier row and above the last, with no spans to trim; the sweep down runs the fills. Cost:
+// the band's words in every row, and the fills. True when it answers.
+template <class Lane, int B>
+[[gnu::always_inline]] inline bool Band(std::size_t at) {
+  constexpr std::size_t N = Width<Lane>;
+  const std::size_t wd = Wd, rows = R, nf = nrows1;
+  const Word* const f = c1 + at;
+  const Word* const closed = a + at;
+  Word* const next = c2 + at;
+  Lane keep[B];  // the cells of the band's words: the row's last word holds fewer
+  for (int j = 0; j < B; ++j) {
+    keep[j] = ~Lane{};
+    if (at + N * (j + 1) == wd) {
+      if constexpr (N == 1)
+        keep[j] = Last;
+      else
+        keep[j][N - 1] = Last;
+    }
+  }
+  for (int s : {1, -1}) {
+    Lane sl[B] = {}, sd[B] = {}, sr[B] = {};
+    for (std::size_t r = s > 0 ? rows1[0] : rows1[nf - 1], k = 0;; r += s) {
+      if (s > 0 && k < nf && rows1[k] == r) {
+        if (Fill<Lane>(r)) return true;
+        ++k;
+      }
+      const std::size_t to = r + s;
+      if (to >= rows) break;
+      Lane xl[B], xd[B], xr[B];
+      for (int j = 0; j < B; ++j) {
+        const Lane fw = Load<Lane>(f + r * wd + N * j);
+        xl[j] = sl[j] | fw, xd[j] = sd[j] | fw, xr[j] = sr[j] | fw;
+      }
+      for (int j = 0; j < B; ++j) {
+        const Lane o = ~Load<Lane>(closed + to * wd + N * j) & keep[j];
+        const Lane above = Down(xl[j], j + 1 < B ? Part(xl[j + 1], 0) : 0);
+        const Lane below = Up(xr[j], j ? High(xr[j - 1]) : 0);
+        Pass(sl[j], sd[j], sr[j], xl[j], xd[j], xr[j], above, below, o);
+        Word* const out = next + to * wd + N * j;
+        Store(out, Load<Lane>(out) | sl[j] | sd[j] | sr[j]);
+      }
+      Span(to, at, at + N * B);
+      if (Final(to, at, at + N * B)) return true;
+    }
+    if (s > 0) ndown = ntouched;
+  }
+  return false;
+}
+
+// The first word of the band a level may go as, and its lanes (0: not as a band): along the
+// columns, with frontier cells in RAYHOP_BANDROWS 64ths of the board rows or more, all within
+// RAYHOP_BAND lanes, widened by the words a slide across every row shifts into.
+template <class Lane>
+int Banded(std::size_t& at) {
+  constexpr std::size_t N = Width<Lane>;
+#if RAYHOP_WAY == 3
+  if (V % 3 == 1) return 0;  // the spans now and then, where a band would do
+#endif
+  if (!T || std::uint64_t(nrows1) * 64 < std::uint64_t(R) * RAYHOP_BANDROWS) return 0;
+  std::size_t lo = Wd, hi = 0;
+  for (std::size_t k = 0; k < nrows1; ++k)
+    lo = std::min<std::size_t>(lo, lo1[rows1[k]]), hi = std::max<std::size_t>(hi, hi1[rows1[k]]);
+  const std::size_t pad = (R + 62) / 64, first = lo > pad ? lo - pad : 0;
+  const std::size_t lanes = (std::min<std::size_t>(hi + pad, Wd) - first + N - 1) / N;
+  if (lanes > RAYHOP_BAND || N * lanes > Wd) return 0;
+  at = std::min(first, Wd - N * lanes);
+  return int(lanes);
+}
+
 // ---- Lee ----
 
 // The way to run the next level, from what the last landing counted: the cells' slides or the
@@ -964,9 +1067,22 @@ template <class Lane>
     if (slid > 0) return 1;
     nslid = ndown = ntouched;
     if (slid < 0) {  // the spans, or the rest of a level whose slides gave up
-      if (Sweep<Lane>(1)) return 1;
-      ndown = ntouched;
-      if (Sweep<Lane>(-1)) return 1;
+      std::size_t at = 0;
+      switch (Banded<Lane>(at)) {
+        case 1:
+          if (Band<Lane, 1>(at)) return 1;
+          break;
+        case 2:
+          if (Band<Lane, 2>(at)) return 1;
+          break;
+        case 3:
+          if (Band<Lane, 3>(at)) return 1;
+          break;
+        default:
+          if (Sweep<Lane>(1)) return 1;
+          ndown = ntouched;
+          if (Sweep<Lane>(-1)) return 1;
+      }
     }
     Land<Lane>();
     K = L;
