@@ -821,16 +821,57 @@ template <class Lane>
   return i + 1 == m && !(St[at] & bit);
 }
 
+// A slide along board row r from bit b, to higher bits (s 1) or lower (s -1), a word at a time:
+// marks the cells before the first closed one or the row's end, counting the words in spent. 1
+// when it answers, else 0. Cost: the words passed, so that a slide along an open row stays
+// cheap.
+template <int s>
+[[gnu::always_inline]] inline int Along(std::size_t r, std::size_t b, std::int64_t& spent) {
+  const std::size_t wd = Wd, j = b + s;  // the first cell passed
+  if (j >= C) return 0;
+  const Word* const closed = a + r * wd;
+  const Word* const stamp = St + r * wd;
+  Word* const out = c2 + r * wd;
+  const std::size_t first = j / 64;
+  std::size_t w = first;
+  Word ahead = s > 0 ? ~Word(0) << j % 64 : ~Word(0) >> (63 - j % 64);  // cells still ahead
+  Word any = 0;
+  for (;; w += s, ahead = ~Word(0)) {
+    ++spent;
+    const Word stop = ahead & ~Open(closed, w, wd);
+    Word run = ahead;  // the cells before the nearest stop
+    if (stop && s > 0) run &= (stop & (Word(0) - stop)) - 1;
+    if (stop && s < 0) run &= ~Word(0) << (63 - std::countl_zero(stop)) << 1;
+    out[w] |= run;
+    any |= run;
+    // Along the rows the last board row is the map's last; along the columns a slide to higher
+    // bits goes straight down.
+    if (T ? s > 0 && run &&
+                ((w + 1 == wd && (run & Top & ~stamp[w])) ||
+                 Deep(64 * w + 63 - std::countl_zero(run)))
+          : r + 1 == R && (run & ~stamp[w]))
+      return 1;
+    if (stop || (s > 0 ? w + 1 == wd : w == 0)) break;
+  }
+  if (any) Span(r, std::min(first, w), std::max(first, w) + 1);
+  return 0;
+}
+
 // The slides of frontier cell (i, j) in directions d .. 7, as the wave's own rule has them,
-// counting their steps in spent. 1 when it answers, -1 once spent passes budget, else 0.
+// counting their steps in spent: along a board row a word at a time, otherwise a cell at a time.
+// 1 when it answers, -1 once spent passes budget, else 0.
 template <int d = 0>
 [[gnu::always_inline]] inline int SlideCell(int i, int j, std::int64_t& spent,
                                             std::int64_t budget) {
   if constexpr (d < 8) {
-    // A landed cell stops the slide: it slides the same way itself.
-    for (int x = i + di[d], y = j + dj[d]; OK(x, y) && !(a[At(x, y)] & Bit(x, y));
-         x += di[d], y += dj[d], ++spent)
-      if (Mark(x, y) || (d == 4 && Deep(x))) return 1;
+    if (T ? !dj[d] : !di[d]) {
+      if (Along<di[d] + dj[d]>(T ? j : i, T ? i : j, spent)) return 1;
+    } else {
+      // A landed cell stops the slide: it slides the same way itself.
+      for (int x = i + di[d], y = j + dj[d]; OK(x, y) && !(a[At(x, y)] & Bit(x, y));
+           x += di[d], y += dj[d], ++spent)
+        if (Mark(x, y) || (d == 4 && Deep(x))) return 1;
+    }
     if (++spent > budget) return -1;
     return SlideCell<d + 1>(i, j, spent, budget);
   }
