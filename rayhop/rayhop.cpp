@@ -130,6 +130,13 @@ std::uint32_t nrows1;        // rows in rows1
 std::uint64_t words1;        // words in the current frontier's spans
 std::uint32_t ntouched;      // rows in touched: listed by the cells' slides, then the sweeps
 std::uint32_t nslid, ndown;  // of them, those listed by the slides, and by them and the sweep down
+// The current frontier's words, as indices into c1; while a level is slid, the words of c2 its
+// slides mark first, which Land compacts into the next frontier's.
+std::uint32_t *f1, *f2;
+std::uint32_t nf1, nf2;
+// The frontier was landed from the slides' marks: rows1 is out of order and m1 unwritten, until
+// Order (the sweeps and the band need them).
+bool Listed;
 using Mask = std::uint32_t;  // a bit a word of a board row
 std::uint32_t Wm;            // mask words in a board row (none when not Masked)
 // Per board row, Wm mask words: the words of c1 and c2 that hold bits, for the fills. Land writes
@@ -270,7 +277,7 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   tline = hline, tcol = hcol;
   auto refuse = [] { Fail(true, Say("%d x %d cells do not fit in memory", m, n)); };
   if ((std::uint64_t(m) + 2) * (std::uint64_t(n) + 1) + 1 >= UINT_MAX) refuse();
-  // A board row of one word costs 52 bytes (four words and five list slots). A wider map keeps
+  // A board row of one word costs 60 bytes (four words and seven list slots). A wider map keeps
   // its rows even under 64 columns: along its columns every level would visit every board row.
   T = RAYHOP_LAYOUT == 2 || (RAYHOP_LAYOUT == 0 && n < RAYHOP_TALL && m > n);
   R = T ? n : m;
@@ -282,7 +289,8 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   Wm = Masked ? (Wd + 31) / 32 : 0;
   // Sizes in 64 bits: on a 32-bit system they may not fit a size_t.
   const std::uint64_t board = std::uint64_t(R) * Wd, words = 4 * board + 3 * Wd;
-  const std::uint64_t lists = Wd == 1 ? 5 : 6, slots = lists * R + 2 * std::uint64_t(R) * Wm;
+  const std::uint64_t lists = Wd == 1 ? 5 : 6,
+                      slots = lists * R + 2 * std::uint64_t(R) * Wm + 2 * board;
   if (words > SIZE_MAX / 8 || slots > SIZE_MAX / 4) refuse();
   a = static_cast<Word*>(std::calloc(std::size_t(words), 8));
   auto* s = static_cast<std::uint32_t*>(std::calloc(std::size_t(slots), 4));
@@ -296,6 +304,8 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   for (std::size_t k = 0; k < 6; ++k) *list[k] = s + std::min<std::size_t>(k, lists - 1) * R;
   m1 = s + lists * R;
   m2 = m1 + std::size_t(R) * Wm;
+  f1 = m2 + std::size_t(R) * Wm;
+  f2 = f1 + board;
 }
 
 // Sets the bits of cells j .. j + 63 of map row i from a mask: into the board b ('1' or '#').
@@ -767,6 +777,7 @@ template <class Lane>
     Store(stamp + w, Load<Lane_>(stamp + w) | x);
     for (std::size_t k = w; k < w + Width<Lane_>; ++k) {
       const Word y = next[k];
+      if (y) f2[nf2++] = std::uint32_t(r * wd + k);
       count += Cells<Lane>(y);
       any |= y;
       held |= Mask(y != 0) << k % 32;
@@ -813,10 +824,10 @@ template <class Lane>
 // Marks map cell (i, j), passed by a slide, in c2. True when it answers: a last-row cell not
 // stamped.
 [[gnu::always_inline]] inline bool Mark(int i, int j) {
-  const std::size_t at = At(i, j), r = T ? j : i, w = at - r * Wd;
+  const std::size_t at = At(i, j);
   const Word bit = Bit(i, j);
   if (c2[at] & bit) return false;
-  if (!c2[at]) Span(r, w, w + 1);
+  if (!c2[at]) f2[nf2++] = std::uint32_t(at);
   c2[at] |= bit;
   return i + 1 == m && !(St[at] & bit);
 }
@@ -832,18 +843,16 @@ template <int s>
   const Word* const closed = a + r * wd;
   const Word* const stamp = St + r * wd;
   Word* const out = c2 + r * wd;
-  const std::size_t first = j / 64;
-  std::size_t w = first;
+  std::size_t w = j / 64;
   Word ahead = s > 0 ? ~Word(0) << j % 64 : ~Word(0) >> (63 - j % 64);  // cells still ahead
-  Word any = 0;
   for (;; w += s, ahead = ~Word(0)) {
     ++spent;
     const Word stop = ahead & ~Open(closed, w, wd);
     Word run = ahead;  // the cells before the nearest stop
     if (stop && s > 0) run &= (stop & (Word(0) - stop)) - 1;
     if (stop && s < 0) run &= ~Word(0) << (63 - std::countl_zero(stop)) << 1;
+    if (!out[w] && run) f2[nf2++] = std::uint32_t(r * wd + w);
     out[w] |= run;
-    any |= run;
     // Along the rows the last board row is the map's last; along the columns a slide to higher
     // bits goes straight down.
     if (T ? s > 0 && run &&
@@ -853,7 +862,6 @@ template <int s>
       return 1;
     if (stop || (s > 0 ? w + 1 == wd : w == 0)) break;
   }
-  if (any) Span(r, std::min(first, w), std::max(first, w) + 1);
   return 0;
 }
 
@@ -882,15 +890,14 @@ template <int d = 0>
 // answers, -1 when it gave up past budget (its marks stay for the sweeps), else 0.
 int Slides(std::int64_t budget) {
   std::int64_t spent = 0;
-  for (std::size_t k = 0; k < nrows1; ++k) {
-    const std::size_t r = rows1[k];
-    for (std::size_t w = lo1[r]; w < hi1[r]; ++w)
-      for (Word x = c1[r * Wd + w]; x; x &= x - 1) {
-        const int b = int(64 * w) + std::countr_zero(x);
-        if (const int got =
-                T ? SlideCell(b, int(r), spent, budget) : SlideCell(int(r), b, spent, budget))
-          return got;
-      }
+  for (std::size_t k = 0, nf = nf1; k < nf; ++k) {
+    const std::uint32_t at = f1[k], r = at / Wd, w = at % Wd;
+    for (Word x = c1[at]; x; x &= x - 1) {
+      const int b = int(64 * w) + std::countr_zero(x);
+      if (const int got =
+              T ? SlideCell(b, int(r), spent, budget) : SlideCell(int(r), b, spent, budget))
+        return got;
+    }
   }
   return 0;
 }
@@ -1034,13 +1041,9 @@ bool Choose(std::int64_t& budget) {
 
 // The current frontier is done with: its spans are cleared.
 void Clear() {
-  const std::size_t wd = Wd;
   Word* const done = c1;
-  for (std::size_t k = 0, nr = nrows1; k < nr; ++k) {
-    const std::size_t r = rows1[k];
-    std::fill(done + r * wd + lo1[r], done + r * wd + hi1[r], Word(0));
-    hi1[r] = 0;
-  }
+  for (std::size_t k = 0, nf = nf1; k < nf; ++k) done[f1[k]] = 0;
+  for (std::size_t k = 0, nr = nrows1; k < nr; ++k) hi1[rows1[k]] = 0;
 }
 
 // Ends a level: the current frontier is cleared; the reach (never a closed cell) less the
@@ -1072,8 +1075,57 @@ template <class Lane>
   }
   L = count;
   std::swap(c1, c2), std::swap(m1, m2), std::swap(lo1, lo2), std::swap(hi1, hi2);
+  std::swap(f1, f2), nf1 = nf2, nf2 = 0;
   nrows1 = std::uint32_t(kept), words1 = words;
   ntouched = nslid = ndown = 0;
+  Listed = false;
+}
+
+// Ends a level slid a cell at a time, as Land over the words its slides marked (f2): the reach
+// less the stamped cells is the next frontier and joins the closed and stamp boards; the words
+// that keep cells stay in f2, and their rows' spans are kept for Order. Cost: the words marked.
+template <class Lane>
+[[gnu::always_inline]] inline void LandCells() {
+  Clear();
+  const std::size_t wd = Wd, nm = nf2;
+  std::size_t kept = 0;
+  std::int64_t count = 0;
+  for (std::size_t k = 0; k < nm; ++k) {
+    const std::size_t at = f2[k];
+    const Word x = c2[at] & ~St[at];
+    c2[at] = x;
+    if (!x) continue;
+    a[at] |= x, St[at] |= x;
+    count += Cells<Lane>(x);
+    f2[kept++] = std::uint32_t(at);
+    Span(at / wd, at % wd, at % wd + 1);
+  }
+  std::uint64_t words = 0;
+  for (std::size_t t = 0, nt = ntouched; t < nt; ++t) {
+    const std::size_t r = touched[t];
+    rows1[t] = std::uint32_t(r);
+    words += hi2[r] - lo2[r];
+  }
+  L = count;
+  std::swap(c1, c2), std::swap(lo1, lo2), std::swap(hi1, hi2);
+  std::swap(f1, f2), nf1 = std::uint32_t(kept), nf2 = 0;
+  nrows1 = ntouched, words1 = words;
+  ntouched = nslid = ndown = 0;
+  Listed = true;
+}
+
+// Puts a frontier that the slides landed in order for the sweeps: its rows sorted, and its rows'
+// masks written. Cost: the spans' words.
+void Order() {
+  SortRows(rows1, nrows1);
+  Listed = false;
+  if (!Masked) return;
+  for (std::size_t k = 0; k < nrows1; ++k) {
+    const std::size_t r = rows1[k], lo = lo1[r], hi = hi1[r];
+    Mask* const mask = m1 + r * Wm;
+    for (std::size_t q = lo / 32; q <= (hi - 1) / 32; ++q) mask[q] = 0;
+    for (std::size_t w = lo; w < hi; ++w) mask[w / 32] |= Mask(c1[r * Wd + w] != 0) << w % 32;
+  }
 }
 
 // The first row is level 0: every cell of it a frontier cell, none landed.
@@ -1083,14 +1135,16 @@ void Seed() {
       c1[r * Wd] = 1, lo1[r] = 0, hi1[r] = 1, rows1[r] = std::uint32_t(r);
     if (Masked)
       for (std::size_t r = 0; r < R; ++r) m1[r * Wm] = 1;
-    nrows1 = R, words1 = R;
+    for (std::size_t r = 0; r < R; ++r) f1[r] = std::uint32_t(r * Wd);
+    nrows1 = R, words1 = R, nf1 = R;
   } else {
     std::fill(c1, c1 + Wd, ~Word(0));
     c1[Wd - 1] = Last;
     std::fill(m1, m1 + Wm, ~Mask(0));
     if (Masked && Wd % 32) m1[Wm - 1] = (Mask(1) << Wd % 32) - 1;
     lo1[0] = 0, hi1[0] = Wd, rows1[0] = 0;
-    nrows1 = 1, words1 = Wd;
+    for (std::size_t w = 0; w < Wd; ++w) f1[w] = std::uint32_t(w);
+    nrows1 = 1, words1 = Wd, nf1 = Wd;
   }
   K = n;
 }
@@ -1106,8 +1160,18 @@ template <class Lane>
     std::int64_t budget;
     const int slid = Choose(budget) ? Slides(budget) : -1;
     if (slid > 0) return 1;
+    if (slid == 0) {
+      LandCells<Lane>();
+      K = L;
+      continue;
+    }
+    // The spans or a band, or the rest of a level whose slides gave up: their marks join the
+    // spans.
+    for (std::size_t k = 0, nm = nf2; k < nm; ++k) Span(f2[k] / Wd, f2[k] % Wd, f2[k] % Wd + 1);
+    nf2 = 0;
     nslid = ndown = ntouched;
-    if (slid < 0) {  // the spans, or the rest of a level whose slides gave up
+    if (Listed) Order();
+    {
       std::size_t at = 0;
       switch (Banded<Lane>(at)) {
         case 1:
