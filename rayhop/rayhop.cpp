@@ -127,6 +127,8 @@ Word* S;             // the sweep's reach into the row at hand, three rows: by d
 // lo1 and lo2, always 0.
 std::uint32_t *lo1, *hi1, *lo2, *hi2, *rows1, *touched;
 std::uint32_t nrows1;        // rows in rows1
+std::int64_t Swept;          // words of the rows the sweeps of the level at hand visited
+std::int64_t Dear;           // the cost of the last swept level, halved each level after (Choose)
 std::uint64_t words1;        // words in the current frontier's spans
 std::uint32_t ntouched;      // rows in touched: listed by the cells' slides, then the sweeps
 std::uint32_t nslid, ndown;  // of them, those listed by the slides, and by them and the sweep down
@@ -934,6 +936,7 @@ template <class Lane>
     std::size_t nlo = lo ? lo - 1 : 0, nhi = std::min(hi + 1, wd);
     Word* const out = c2 + next * wd;
     Reach<Lane>(sl, sd, sr, c1 + r * wd, a + next * wd, out, nlo, nhi, wd);
+    Swept += nhi - nlo;
     while (nlo < nhi && !(sl[nlo] | sd[nlo] | sr[nlo])) ++nlo;
     while (nhi > nlo && !(sl[nhi - 1] | sd[nhi - 1] | sr[nhi - 1])) --nhi;
     if (Final(next, nlo, nhi)) return true;
@@ -990,6 +993,7 @@ template <class Lane, int B>
         Store(out, Load<Lane>(out) | sl[j] | sd[j] | sr[j]);
       }
       Span(to, at, at + N * B);
+      Swept += N * B;
       if (Final(to, at, at + N * B)) return true;
     }
     if (s > 0) ndown = ntouched;
@@ -1022,7 +1026,11 @@ int Banded(std::size_t& at) {
 // The way to run the next level, from what the last landing counted: the cells' slides or the
 // spans. budget: the steps the slides may take before they hand over to the sweeps.
 bool Choose(std::int64_t& budget) {
-  const std::int64_t spans = std::int64_t(words1) * RAYHOP_WORD + std::int64_t(nrows1) * RAYHOP_ROW;
+  // The spans' estimate counts the frontier's rows; the sweeps also visit the rows between, where
+  // reach goes on: what the last swept level cost is a floor under it, halving each level after.
+  Dear /= 2;
+  const std::int64_t spans =
+      std::max(std::int64_t(words1) * RAYHOP_WORD + std::int64_t(nrows1) * RAYHOP_ROW, Dear);
   budget = RAYHOP_OVERRUN * spans + RAYHOP_SLACK;
 #if RAYHOP_WAY == 1
   budget = INT64_MAX;
@@ -1191,6 +1199,7 @@ template <class Lane>
     }
     Land<Lane>();
     K = L;
+    Dear = Swept * RAYHOP_WORD, Swept = 0;
   }
   return 0;
 }
