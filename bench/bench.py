@@ -361,6 +361,7 @@ def map_chambers(n, rng):
         rows += [chambers, below, wall]
     return rows + [chambers, below[:mid] + "0" + below[mid + 1:], gap, "0" * n]
 
+
 MAP_KINDS = {
     "blocks 0.1": lambda n, rng: map_random(n, rng, 0.1),
     "blocks 0.3": lambda n, rng: map_random(n, rng, 0.3),
@@ -400,12 +401,13 @@ MAP_KINDS = {
     # A header alone claims an open map: one column of 10^8 rows, one row of 10^8 columns.
     "header tall": lambda n, rng: (100000000, 1, []),
     "header wide": lambda n, rng: (1, 100000000, []),
-    # Near where the open cells stop joining up: blocks 0.56 to 0.6, at 5000 x 5000 only.
+    # Near where the open cells stop joining up, at 5000 x 5000 only: thousands of levels whose
+    # rows hold a few cells in spans of dozens of words, against a level that costs its spans.
     "blocks 0.56": lambda n, rng: map_random(n, rng, 0.56),
     "blocks 0.57": lambda n, rng: map_random(n, rng, 0.57),
     "blocks 0.59": lambda n, rng: map_random(n, rng, 0.59),
     "blocks 0.6": lambda n, rng: map_random(n, rng, 0.6),
-    # The same density on 1000 columns: a level's rows hold a cell or two in spans of 16 words.
+    # The same density on 4000 rows of 1000 columns: a few cells a row in spans of 16 words.
     "blocks 0.58 4000x1000": lambda n, rng: map_random_shape(4000, 1000, rng, 0.58),
     # Against a level that costs its rows and their spans, not its cells.
     "crawled corridors": map_crawled,
@@ -487,7 +489,7 @@ def bench(launcher, name, program, floors, kinds, write, input_name, output_name
     head = "".join(f" {'floor' + str(k + 1) + ' s':>9} {'ratio':>6} {'range':>11}"
                    for k in range(len(floors)))
     if paired:
-        head += f" {'paired s':>9} {'p/floor1':>8} {'x vs paired':>11} {'range':>11}"
+        head += f" {'paired s':>9} {'p MB':>6} {'p/floor1':>8} {'x vs paired':>11} {'range':>11}"
     print(f"{'kind':<24} {'size':>13} {'answer':>11} {'time s':>8} {'Mcells/s':>9} {'B/cell':>7} "
           f"{'RSS/cell':>8} {'peak MB':>8}" + head)
     for kind, make in kinds.items():
@@ -528,9 +530,10 @@ def bench(launcher, name, program, floors, kinds, write, input_name, output_name
                 cols += f" {'-':>9} {'-':>6} {'-':>11}" * (len(floors) - len(commands))
                 if paired:
                     tp = statistics.median(r[0] for r in pair)
+                    peak = max(r[1] for r in pair) / 2**20
                     tf = f"{tp / statistics.median(r[0] for r in theirs[0]):8.2f}" if theirs else \
                         f"{'-':>8}"
-                    cols += (f" {tp:9.3f} {tf} {t / tp:11.2f} "
+                    cols += (f" {tp:9.3f} {peak:6.0f} {tf} {t / tp:11.2f} "
                              f"{spread([o[0] / p[0] for o, p in zip(ours, pair)]):>11}")
                 print(f"{kind:<24} {f'{rows_}x{cols_}':>13} {said[:11]:>11} {t:8.3f} "
                       f"{cells / t / 1e6:9.1f} {per_cell:7.1f} {mem / cells:8.1f} "
