@@ -361,6 +361,25 @@ def map_chambers(n, rng):
         rows += [chambers, below, wall]
     return rows + [chambers, below[:mid] + "0" + below[mid + 1:], gap, "0" * n]
 
+def map_far_serpents(n, rng, length=40000):
+    """120003 x 31, spans wide, words few, along the columns: three serpents of full rows between
+    walls with a gap at alternate ends, stacked far apart and entered at once from a free column,
+    each level landing a row's gap and first cell (a few cells), then the whole row: some 90
+    cells in three words of each board row, spans of some 1250 words round them. Only the
+    third serpent leads down to the last row."""
+    def row(k, s):
+        free = "0" if s < 2 or k == 0 else "1"  # the free column ends at the third serpent
+        if k % 2 == 0:
+            return "0" * 29 + ("0" if k == 0 else "1") + free
+        if k == length - 1 and s < 2:
+            return "1" * 30 + free
+        gap = 0 if k // 2 % 2 == 0 else 28
+        return "".join("0" if j == gap else "1" for j in range(30)) + free
+    out = ["0" * 31, "1" * 30 + "0"]
+    for s in range(3):
+        out += [row(k, s) for k in range(length)]
+    return out + ["0" * 31]
+
 
 MAP_KINDS = {
     "blocks 0.1": lambda n, rng: map_random(n, rng, 0.1),
@@ -415,6 +434,8 @@ MAP_KINDS = {
     "slides over #": map_hash_slides,
     # Against the same guess: spans wide, few words in them, thin and fat levels in turn.
     "chambers": map_chambers,
+    # The same along the columns: thin and fat levels in turn, in spans of some 1250 words.
+    "far serpents 31": map_far_serpents,
     # A header alone, the whole file, claiming a huge open map whose answer is 0: against a
     # level that lands every row before it looks at the last one (seconds and gigabytes).
     "claim 100000000 32": lambda n, rng: (100000000, 32, []),
@@ -426,7 +447,8 @@ MAP_KINDS = {
 CLAIMS = [k for k in MAP_KINDS if k.startswith("claim ")]
 FIXED_SHAPE = {"zigzag", "wide", "two fronts", "serpent 39", "tall 31", "corridors 31", "tall 33",
                "tall 39", "tall 47", "tall 63", "tall 65", "open 33", "sparse tall 33",
-               "sparse tall 31", "header tall", "header wide", "blocks 0.58 4000x1000", *CLAIMS}
+               "sparse tall 31", "header tall", "header wide", "blocks 0.58 4000x1000",
+               "far serpents 31", *CLAIMS}
 # Kinds that run only at these sizes (at all of them when --kinds names the kind and --sizes
 # holds none), so that the default run stays short.
 OWN_SIZES = {"blocks 0.56": (5000,), "blocks 0.57": (5000,), "blocks 0.59": (5000,),
@@ -439,7 +461,7 @@ ON_REQUEST = set(CLAIMS)
 GROUPS = {"claims": CLAIMS,
           "near percolation": ["blocks 0.55", "blocks 0.56", "blocks 0.57", "blocks 0.58",
                                "blocks 0.59", "blocks 0.6", "blocks 0.58 4000x1000"],
-          "cost model": ["crawled corridors", "slides over #", "chambers"]}
+          "cost model": ["crawled corridors", "slides over #", "chambers", "far serpents 31"]}
 
 
 def write_map(path, rows):
