@@ -516,8 +516,8 @@ def bench(launcher, name, program, floors, kinds, write, input_name, output_name
           f"{'RSS/cell':>8} {'peak MB':>8}" + head)
     for kind, make in kinds.items():
         for n in sizes_of(kind, sizes, fixed, own or {}, named):
-            # A map of its own seed, so that it is the same whichever kinds run.
-            rng = random.Random(f"{kind} {n}")
+            # A map of its own seed, so that it is the same whichever kinds and sizes run.
+            rng = random.Random(kind if kind in fixed else f"{kind} {n}")
             with tempfile.TemporaryDirectory(prefix="bench-") as d:
                 rows_, cols_ = write(os.path.join(d, input_name), make(n, rng))
                 size_in = os.path.getsize(os.path.join(d, input_name))
