@@ -579,6 +579,8 @@ def main():
     named = set()
     for k in (a.kinds.split(",") if a.kinds else []):
         named.update(GROUPS.get(k, [k]))
+    if named - GRID_KINDS.keys() - MAP_KINDS.keys():
+        sys.exit(f"no such kind: {', '.join(sorted(named - GRID_KINDS.keys() - MAP_KINDS.keys()))}")
     pick = lambda kinds: {k: v for k, v in kinds.items()
                           if (k in named if a.kinds else k not in ON_REQUEST)}
     if a.program in ("gridcost", "all"):
