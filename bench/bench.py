@@ -347,7 +347,7 @@ def map_chambers(n, rng):
     chambers of 15 cells, joined by a cell below each wall between two chambers and fed from both
     ends. At each end one level lands a whole chamber, the next the cell below its far end, the
     next the first cell of the next chamber: a frontier row holds a word or two at each end of a
-    span as wide as the corridor left, its cells some 30 and 2 a corridor in turn; the middle of
+    span as wide as the corridor left, its cells 30, 2 and 2 a corridor in turn; the middle of
     the last corridor leads down to the last row."""
     e = (n - 1) // 16 * 16  # the right feeder; walls every 16 columns, so both ends mirror
     chambers = "".join("0" if j <= e and (j % 16 or j in (0, e)) else "1" for j in range(n))
