@@ -8,6 +8,12 @@ blocks, so the file no longer counts) and the ratio to each floor measured in th
 Usage: bench.py [--build DIR] [--program gridcost|rayhop|all] [--sizes 500,1000,2000] [--runs 5]
                 [--kinds K1,K2] [--rayhop BINARY]
 Kinds with a shape of their own (the narrow and wide rayhop maps) run once, at the first size.
+Kinds with sizes of their own run at those of --sizes among them; named in --kinds, at all of
+theirs when --sizes holds none. The header-only claims take seconds and gigabytes today: they
+run only when --kinds names them (or their group, "claims"). --kinds also takes the groups
+"near percolation" and "cost model".
+--rayhop BINARY times a second rayhop (an older build) in turns with the build's own on every
+map, checks that both answer alike, and prints its time and the build's ratio against it.
 """
 import argparse
 import os
@@ -304,6 +310,77 @@ def map_corridors(n, rng):
     return out
 
 
+def map_crawled(n, rng):
+    """Corridors of two rows, one above the other every third row, each a zigzag of diagonal
+    steps (so a slide moves one cell) that open columns feed from both ends: each is crawled a
+    column a level from both ends at once, in one board row, and only the middle of the last one
+    leads down to the last row (about n / 2 levels). A level's frontier is two cells in each of
+    n / 3 rows, some thousand cells whose rows' spans cover the width between the two ends."""
+    e = n - 1 if (n - 1) % 2 == 0 else n - 2  # the right feeder: even, so both ends share a row
+    top = "".join("0" if j <= e and j % 2 == 0 else "1" for j in range(n))
+    bottom = "".join("0" if j <= e and (j % 2 == 1 or j in (0, e)) else "1" for j in range(n))
+    wall = "".join("0" if j in (0, e) else "1" for j in range(n))
+    gap = "".join("0" if j == (e // 2 | 1) else "1" for j in range(n))  # below a bottom cell
+    count = (n - 3) // 3
+    rows = ["0" * n] + [wall] * (1 + n - 3 - 3 * count)
+    for k in range(count):
+        rows += [top, bottom, wall if k < count - 1 else gap]
+    return rows + ["0" * n]
+
+
+def map_hash_slides(n, rng):
+    """Few cells, long slides: one corridor of two rows under the first, a zigzag crawled a column
+    a level from its left end (about n levels) to a column down to the last row, over a block of
+    '#' cells as wide and tall as the map. Each level's new cell slides down and diagonally across
+    the block: '#' is never landed, so every level's slides cross it again, thousands of cells
+    that land nothing (a guess from the frontier's cell or two says cheap)."""
+    e = n - 3  # the corridor's last column; column n - 2 walls the block off the way down
+    top = "".join("0" if j % 2 == 0 and j <= e or j == n - 2 else "1" for j in range(n - 1)) + "0"
+    bottom = "".join("0" if j % 2 == 1 or j >= n - 2 else "1" for j in range(n))
+    block = "#" * (n - 2) + "10"
+    return (["0" * n, "0" + "1" * (n - 1), top, bottom] + [block] * (n - 6)
+            + ["1" * (n - 1) + "0", "0" * n])
+
+
+def map_chambers(n, rng):
+    """Spans wide, words few, levels thin and fat in turn: corridors, every third row, of
+    chambers of 15 cells, joined by a cell below each wall between two chambers and fed from both
+    ends. At each end one level lands a whole chamber, the next the cell below its far end, the
+    next the first cell of the next chamber: a frontier row holds a word or two at each end of a
+    span as wide as the corridor left, its cells 30, 2 and 2 a corridor in turn; the middle of
+    the last corridor leads down to the last row."""
+    e = (n - 1) // 16 * 16  # the right feeder; walls every 16 columns, so both ends mirror
+    chambers = "".join("0" if j <= e and (j % 16 or j in (0, e)) else "1" for j in range(n))
+    below = "".join("0" if j <= e and j % 16 == 0 else "1" for j in range(n))
+    wall = "".join("0" if j in (0, e) else "1" for j in range(n))
+    mid = e // 32 * 16 + 8  # inside the middle chamber
+    gap = "".join("0" if j == mid else "1" for j in range(n))
+    count = (n - 3) // 3
+    rows = ["0" * n] + [wall] * (1 + n - 3 - 3 * count)
+    for k in range(count - 1):
+        rows += [chambers, below, wall]
+    return rows + [chambers, below[:mid] + "0" + below[mid + 1:], gap, "0" * n]
+
+def map_far_serpents(n, rng, length=40000):
+    """120003 x 31, spans wide, words few, along the columns: three serpents of full rows between
+    walls with a gap at alternate ends, stacked far apart and entered at once from a free column,
+    each level landing a row's gap and first cell (a few cells), then the whole row: some 90
+    cells in three words of each board row, spans of some 1250 words round them. Only the
+    third serpent leads down to the last row."""
+    def row(k, s):
+        free = "0" if s < 2 or k == 0 else "1"  # the free column ends at the third serpent
+        if k % 2 == 0:
+            return "0" * 29 + ("0" if k == 0 else "1") + free
+        if k == length - 1 and s < 2:
+            return "1" * 30 + free
+        gap = 0 if k // 2 % 2 == 0 else 28
+        return "".join("0" if j == gap else "1" for j in range(30)) + free
+    out = ["0" * 31, "1" * 30 + "0"]
+    for s in range(3):
+        out += [row(k, s) for k in range(length)]
+    return out + ["0" * 31]
+
+
 MAP_KINDS = {
     "blocks 0.1": lambda n, rng: map_random(n, rng, 0.1),
     "blocks 0.3": lambda n, rng: map_random(n, rng, 0.3),
@@ -343,10 +420,48 @@ MAP_KINDS = {
     # A header alone claims an open map: one column of 10^8 rows, one row of 10^8 columns.
     "header tall": lambda n, rng: (100000000, 1, []),
     "header wide": lambda n, rng: (1, 100000000, []),
+    # Near where the open cells stop joining up, at 5000 x 5000 only: thousands of levels whose
+    # rows hold a few cells in spans of dozens of words, against a level that costs its spans.
+    "blocks 0.56": lambda n, rng: map_random(n, rng, 0.56),
+    "blocks 0.57": lambda n, rng: map_random(n, rng, 0.57),
+    "blocks 0.59": lambda n, rng: map_random(n, rng, 0.59),
+    "blocks 0.6": lambda n, rng: map_random(n, rng, 0.6),
+    # The same density on 4000 rows of 1000 columns: a few cells a row in spans of 16 words.
+    "blocks 0.58 4000x1000": lambda n, rng: map_random_shape(4000, 1000, rng, 0.58),
+    # Against a level that costs its rows and their spans, not its cells.
+    "crawled corridors": map_crawled,
+    # Against a guess of a level's cost from its frontier: few cells whose slides are long.
+    "slides over #": map_hash_slides,
+    # Against the same guess: spans wide, few words in them, thin and fat levels in turn.
+    "chambers": map_chambers,
+    # The same along the columns: thin and fat levels in turn, in spans of some 1250 words.
+    "far serpents 31": map_far_serpents,
+    # A header alone, the whole file, claiming a huge open map whose answer is 0: against a
+    # level that lands every row before it looks at the last one (seconds and gigabytes).
+    "claim 100000000 32": lambda n, rng: (100000000, 32, []),
+    "claim 130150522 32": lambda n, rng: (130150522, 32, []),
+    "claim 100000000 33": lambda n, rng: (100000000, 33, []),
+    "claim 1000000 4000": lambda n, rng: (1000000, 4000, []),
+    "claim 65533 65534": lambda n, rng: (65533, 65534, []),
 }
+CLAIMS = [k for k in MAP_KINDS if k.startswith("claim ")]
 FIXED_SHAPE = {"zigzag", "wide", "two fronts", "serpent 39", "tall 31", "corridors 31", "tall 33",
                "tall 39", "tall 47", "tall 63", "tall 65", "open 33", "sparse tall 33",
-               "sparse tall 31", "header tall", "header wide"}
+               "sparse tall 31", "header tall", "header wide", "blocks 0.58 4000x1000",
+               "far serpents 31", *CLAIMS}
+# Kinds that run only at these sizes (at all of them when --kinds names the kind and --sizes
+# holds none), so that the default run stays short.
+OWN_SIZES = {"blocks 0.56": (5000,), "blocks 0.57": (5000,), "blocks 0.59": (5000,),
+             "blocks 0.6": (5000,), "crawled corridors": (2000, 5000),
+             "slides over #": (2000, 5000), "chambers": (2000, 5000)}
+# Kinds that run only when --kinds names them; they take no floors (their targets are a time and
+# a peak of their own, and a floor would fill gigabytes).
+ON_REQUEST = set(CLAIMS)
+# Names that --kinds takes for several kinds at once.
+GROUPS = {"claims": CLAIMS,
+          "near percolation": ["blocks 0.55", "blocks 0.56", "blocks 0.57", "blocks 0.58",
+                               "blocks 0.59", "blocks 0.6", "blocks 0.58 4000x1000"],
+          "cost model": ["crawled corridors", "slides over #", "chambers", "far serpents 31"]}
 
 
 def write_map(path, rows):
@@ -360,19 +475,49 @@ def write_map(path, rows):
     return m, n
 
 
+def answer(d, output_name):
+    """The output's first line (a rayhop answer, or a gridcost target's cost)."""
+    with open(os.path.join(d, output_name), "rb") as f:
+        return f.readline().strip().decode(errors="replace")
+
+
+def spread(ratios):
+    return f"{min(ratios):.2f}-{max(ratios):.2f}"
+
+
+def sizes_of(kind, sizes, fixed, own, named):
+    """The sizes a kind runs at: the first alone for a shape of its own; for sizes of its own,
+    those of sizes among them, or all of them when the kind was named and none is."""
+    if kind in fixed:
+        return sizes[:1]
+    if kind in own:
+        return [n for n in sizes if n in own[kind]] or (list(own[kind]) if kind in named else [])
+    return sizes
+
+
 def bench(launcher, name, program, floors, kinds, write, input_name, output_name, sizes, runs,
-          fixed=(), holds_input=True):
+          fixed=(), holds_input=True, paired=None, own=None, named=(), no_floors=()):
     """floors: the command of each floor to compare with; an argument "SIZE" stands for the size
-    of the program's output. fixed: kinds of a shape of their own, run at the first size only.
-    holds_input: the floors hold the whole input, so its size is taken off the memory figure."""
+    of the program's output. fixed: kinds of a shape of their own, run at the first size only;
+    own: kinds with sizes of their own (see sizes_of); named: the kinds --kinds named;
+    no_floors: kinds timed without the floors. holds_input: the floors hold the whole input, so
+    its size is taken off the memory figure. paired: a second program, timed in turns with the
+    first and the floors, which must give the same output; its time, its ratio to the first
+    floor and the first program's ratio against it are printed too.
+    Each ratio is of the medians; beside it, the least and the most of the runs' own ratios (a
+    run of each program, then of each floor, in turns)."""
     what = "peak RSS minus the input's size" if holds_input else "peak RSS"
     print(f"\n{name}: median of {runs} runs; memory is {what}, per cell, and the whole peak RSS")
-    head = "".join(f" {'floor' + str(k + 1) + ' s':>9} {'ratio':>6}" for k in range(len(floors)))
-    print(f"{'kind':<24} {'size':>13} {'time s':>8} {'Mcells/s':>9} {'B/cell':>7} {'RSS/cell':>8}"
-          + head)
-    rng = random.Random(7)
+    head = "".join(f" {'floor' + str(k + 1) + ' s':>9} {'ratio':>6} {'range':>11}"
+                   for k in range(len(floors)))
+    if paired:
+        head += f" {'paired s':>9} {'p MB':>6} {'p/floor1':>8} {'x vs paired':>11} {'range':>11}"
+    print(f"{'kind':<24} {'size':>13} {'answer':>11} {'time s':>8} {'Mcells/s':>9} {'B/cell':>7} "
+          f"{'RSS/cell':>8} {'peak MB':>8}" + head)
     for kind, make in kinds.items():
-        for n in sizes[:1] if kind in fixed else sizes:
+        for n in sizes_of(kind, sizes, fixed, own or {}, named):
+            # A map of its own seed, so that it is the same whichever kinds and sizes run.
+            rng = random.Random(kind if kind in fixed else f"{kind} {n}")
             with tempfile.TemporaryDirectory(prefix="bench-") as d:
                 rows_, cols_ = write(os.path.join(d, input_name), make(n, rng))
                 size_in = os.path.getsize(os.path.join(d, input_name))
@@ -380,10 +525,19 @@ def bench(launcher, name, program, floors, kinds, write, input_name, output_name
                 # weighs on all alike.
                 run_once(launcher, [program], d)
                 out_size = os.path.getsize(os.path.join(d, output_name))
-                commands = [[str(out_size) if a == "SIZE" else a for a in f] for f in floors]
-                ours, theirs = [], [[] for _ in commands]
+                said = answer(d, output_name)
+                if paired:
+                    run_once(launcher, [paired], d)
+                    if answer(d, output_name) != said:
+                        sys.exit(f"{kind} {n}: {program} answers {said!r}, {paired} "
+                                 f"{answer(d, output_name)!r}")
+                commands = [] if kind in no_floors else \
+                    [[str(out_size) if a == "SIZE" else a for a in f] for f in floors]
+                ours, theirs, pair = [], [[] for _ in commands], []
                 for _ in range(runs):
                     ours.append(run_once(launcher, [program], d))
+                    if paired:
+                        pair.append(run_once(launcher, [paired], d))
                     for f, times in zip(commands, theirs):
                         times.append(run_once(launcher, f, d))
                 t = statistics.median(r[0] for r in ours)
@@ -393,9 +547,19 @@ def bench(launcher, name, program, floors, kinds, write, input_name, output_name
                 cols = ""
                 for times in theirs:
                     tf = statistics.median(r[0] for r in times)
-                    cols += f" {tf:9.3f} {t / tf:6.2f}"
-                print(f"{kind:<24} {f'{rows_}x{cols_}':>13} {t:8.3f} {cells / t / 1e6:9.1f} "
-                      f"{per_cell:7.1f} {mem / cells:8.1f}" + cols, flush=True)
+                    cols += (f" {tf:9.3f} {t / tf:6.2f} "
+                             f"{spread([o[0] / f[0] for o, f in zip(ours, times)]):>11}")
+                cols += f" {'-':>9} {'-':>6} {'-':>11}" * (len(floors) - len(commands))
+                if paired:
+                    tp = statistics.median(r[0] for r in pair)
+                    peak = max(r[1] for r in pair) / 2**20
+                    tf = f"{tp / statistics.median(r[0] for r in theirs[0]):8.2f}" if theirs else \
+                        f"{'-':>8}"
+                    cols += (f" {tp:9.3f} {peak:6.0f} {tf} {t / tp:11.2f} "
+                             f"{spread([o[0] / p[0] for o, p in zip(ours, pair)]):>11}")
+                print(f"{kind:<24} {f'{rows_}x{cols_}':>13} {said[:11]:>11} {t:8.3f} "
+                      f"{cells / t / 1e6:9.1f} {per_cell:7.1f} {mem / cells:8.1f} "
+                      f"{mem / 2**20:8.0f}" + cols, flush=True)
 
 
 def main():
@@ -404,13 +568,21 @@ def main():
     ap.add_argument("--program", default="all", choices=["gridcost", "rayhop", "all"])
     ap.add_argument("--sizes", default=None)
     ap.add_argument("--runs", type=int, default=5)
-    ap.add_argument("--kinds", default=None, help="comma-separated subset of kinds")
-    ap.add_argument("--rayhop", default=None, help="another rayhop binary to time (e.g. an older one)")
+    ap.add_argument("--kinds", default=None,
+                    help="comma-separated kinds or groups (" + ", ".join(GROUPS) + ")")
+    ap.add_argument("--rayhop", default=None,
+                    help="a second rayhop binary (e.g. an older build), timed in turns with the "
+                         "build's own")
     a = ap.parse_args()
     b = a.build
     launcher = os.path.abspath(os.path.join(b, "bench", "measure"))
+    named = set()
+    for k in (a.kinds.split(",") if a.kinds else []):
+        named.update(GROUPS.get(k, [k]))
+    if named - GRID_KINDS.keys() - MAP_KINDS.keys():
+        sys.exit(f"no such kind: {', '.join(sorted(named - GRID_KINDS.keys() - MAP_KINDS.keys()))}")
     pick = lambda kinds: {k: v for k, v in kinds.items()
-                          if not a.kinds or k in a.kinds.split(",")}
+                          if (k in named if a.kinds else k not in ON_REQUEST)}
     if a.program in ("gridcost", "all"):
         sizes = [int(s) for s in (a.sizes or "500,1000,2000").split(",")]
         # Two floors: the one of old, and one that parses as gridcost does.
@@ -424,10 +596,11 @@ def main():
         # and packing it into bits, the least any search over bitboards can take.
         floors = [[os.path.abspath(os.path.join(b, "bench", f))]
                   for f in ("floor_rayhop", "floor_rayhop_bits")]
-        bench(launcher, "rayhop", os.path.abspath(a.rayhop or os.path.join(b, "rayhop")), floors,
+        bench(launcher, "rayhop", os.path.abspath(os.path.join(b, "rayhop")), floors,
               pick(MAP_KINDS), write_map, "asteroid07.in", "asteroid.out", sizes, a.runs,
-              FIXED_SHAPE, holds_input=False)
-
+              FIXED_SHAPE, holds_input=False,
+              paired=a.rayhop and os.path.abspath(a.rayhop), own=OWN_SIZES, named=named,
+              no_floors=ON_REQUEST)
 
 if __name__ == "__main__":
     main()
