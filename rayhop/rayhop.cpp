@@ -27,6 +27,7 @@
 // Bad input: one diagnostic on standard error, exit status 1, "asteroid.out" untouched.
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <bit>
@@ -42,7 +43,8 @@
 #include <utility>
 #ifdef _WIN32
 #include <io.h>  // the C runtime's descriptor calls carry a leading underscore here
-#include <sys/stat.h>
+
+#include <filesystem>  // file identity: the C runtime's stat gives no file numbers here
 #else
 #include <unistd.h>
 #endif
@@ -1486,10 +1488,26 @@ bool Bands(std::size_t lo, std::size_t hi) { return Band<true>(lo, hi); }
 
 // ---- Writer ----
 
+const char* const Out = "asteroid.out";
+
+// Whether two names are one file, through any links: one device and file number. False when
+// either is missing.
+bool SameFile(const char* x, const char* y) {
+#ifdef _WIN32
+  std::error_code e;
+  return std::filesystem::equivalent(x, y, e);
+#else
+  struct stat s, t;
+  return stat(x, &s) == 0 && stat(y, &t) == 0 && s.st_dev == t.st_dev && s.st_ino == t.st_ino;
+#endif
+}
+
 // Creates "asteroid.out", runs the search once and writes the level and a line end, or
 // "NO SOLUTION" with nothing after it. Windows text files end their lines with "\r\n".
+// Refused when asteroid.out is the map under another name (a link): creating it would empty
+// the map.
 void Write() {
-  const char* const Out = "asteroid.out";
+  if (SameFile(In, Out)) Fail(false, "is the same file as asteroid07.in", Out);
   errno = 0;
 #ifdef _WIN32
   int out = _open(Out, _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
