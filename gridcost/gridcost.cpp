@@ -57,6 +57,9 @@ bool SameFile(const char* a, const char* b) {
   return std::filesystem::equivalent(a, b, e);
 }
 int CloseFile(int fd) { return _close(fd); }
+// The C runtime here has no readlink, and making a symbolic link takes a privilege a batch
+// run seldom has: a link to a missing lee.in goes unseen.
+bool LinksToIn() { return false; }
 // The C runtime gives a process without standard handles descriptors that fail quietly, so a
 // file opened later never takes their place: nothing to guard.
 int GuardStandard() { return 0; }
@@ -72,6 +75,30 @@ bool SameFile(const char* a, const char* b) {
   return stat(a, &x) == 0 && stat(b, &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
 }
 int CloseFile(int fd) { return close(fd); }
+// Whether lee.out is a symbolic link, or a chain of them, that ends at the name lee.in in this
+// folder while no file has it: creating lee.out would create lee.in. Fixed buffers, as for
+// SameFile; a path too long for them is a path the system refuses to create as well.
+bool LinksToIn() {
+  char path[4096] = "lee.out", to[4096];
+  struct stat s;
+  for (int hop = 0; lstat(path, &s) == 0; ++hop) {
+    if (!S_ISLNK(s.st_mode) || hop == 40) return false;  // a file (SameFile tells) or a loop
+    const long k = long(readlink(path, to, sizeof to));
+    if (k < 0 || k == long(sizeof to)) return false;
+    to[k] = 0;
+    // A relative target is taken from the folder of the link.
+    const char* slash = std::strrchr(path, '/');
+    const std::size_t keep = to[0] == '/' || !slash ? 0 : std::size_t(slash - path + 1);
+    if (keep + std::size_t(k) >= sizeof path) return false;
+    std::memcpy(path + keep, to, std::size_t(k) + 1);
+  }
+  char* slash = std::strrchr(path, '/');
+  if (std::strcmp(slash ? slash + 1 : path, "lee.in") != 0) return false;
+  if (!slash) return true;
+  if (slash == path) return SameFile("/", ".");
+  *slash = 0;
+  return SameFile(path, ".");
+}
 // A closed descriptor 0, 1 or 2 would be taken by the next file opened, and a diagnostic would
 // land in it: the null device takes it first or, on a system without one, the root folder, which
 // no read or write gets through.
@@ -95,8 +122,9 @@ int OpenIn() {
   return fd;
 }
 
-// lee.out must not be lee.in under another name (a link): emptying it would destroy the input.
-bool Same() { return SameFile("lee.in", "lee.out"); }
+// lee.out must not be lee.in under another name (a link): emptying it would destroy the input,
+// and creating it through a link to a missing lee.in would leave an input the run never had.
+bool Same() { return SameFile("lee.in", "lee.out") || LinksToIn(); }
 
 // Creates or empties "lee.out", unless it is the input; -1 and outErr when it cannot.
 int OpenOut(bool same) {

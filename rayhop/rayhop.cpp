@@ -23,6 +23,7 @@
 // Bad input: one diagnostic on standard error, exit status 1, "asteroid.out" untouched.
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <bit>
@@ -38,7 +39,8 @@
 #include <type_traits>
 #ifdef _WIN32
 #include <io.h>  // the C runtime's descriptor calls carry a leading underscore here
-#include <sys/stat.h>
+
+#include <filesystem>  // file identity: the C runtime's stat gives no file numbers here
 #else
 #include <unistd.h>
 #endif
@@ -1224,10 +1226,58 @@ template <class Lane>
 
 // ---- Writer ----
 
+const char* const Out = "asteroid.out";
+
+// Whether two names are one file, through any links: one device and file number. False when
+// either is missing.
+bool SameFile(const char* x, const char* y) {
+#ifdef _WIN32
+  std::error_code e;
+  return std::filesystem::equivalent(x, y, e);
+#else
+  struct stat s, t;
+  return stat(x, &s) == 0 && stat(y, &t) == 0 && s.st_dev == t.st_dev && s.st_ino == t.st_ino;
+#endif
+}
+
+bool Done;  // main got through: the run's status is 0
+
+#ifdef RAYHOP_PROFILE
+// Why the profile must not go to "gmon.out", or null. Into a FIFO the runtime would wait for a
+// reader for ever, a device is no place for it, and through another name of the answer or
+// the map it would replace them. A symbolic link the runtime refuses itself (glibc follows none),
+// and Windows has no FIFO or device by that name.
+const char* Unfit() {
+#ifndef _WIN32
+  struct stat s;
+  if (lstat("gmon.out", &s) != 0 || S_ISLNK(s.st_mode)) return nullptr;
+  if (S_ISFIFO(s.st_mode)) return "is a FIFO";
+  if (S_ISCHR(s.st_mode) || S_ISBLK(s.st_mode)) return "is a device";
+  if (!S_ISREG(s.st_mode)) return "is not a regular file";
+#endif
+  if (SameFile("gmon.out", Out)) return "is the same file as asteroid.out";
+  if (SameFile("gmon.out", In)) return "is the same file as asteroid07.in";
+  return nullptr;
+}
+
+// Runs at every exit, before the profiling runtime's own handler, which was registered before
+// main. Where "gmon.out" is unfit, the run ends here with _Exit, which skips that handler, so
+// no profile is written; nothing else is lost, as the program's files are plain descriptors
+// with nothing buffered. The status stays the run's: 1 for a refusal, 0 once main got through.
+void Profile() {
+  if (const char* why = Unfit()) {
+    std::fprintf(stderr, "rayhop: gmon.out: %s; profile not written\n", why);
+    std::_Exit(Done ? 0 : 1);
+  }
+}
+#endif
+
 // Creates "asteroid.out", runs the search once and writes the level and a line end, or
 // "NO SOLUTION" with nothing after it. Windows text files end their lines with "\r\n".
+// Refused when asteroid.out is the map under another name (a link): creating it would empty
+// the map.
 void Write() {
-  const char* const Out = "asteroid.out";
+  if (SameFile(In, Out)) Fail(false, "is the same file as asteroid07.in", Out);
   errno = 0;
 #ifdef _WIN32
   int out = _open(Out, _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
@@ -1282,6 +1332,9 @@ void Write() {
 // the C runtime keeps descriptors 0 to 2 for the standard streams even without a console, so no
 // file takes them, and there is no such signal.
 void Guard() {
+#ifdef RAYHOP_PROFILE
+  std::atexit(Profile);  // first, so that every exit looks at gmon.out
+#endif
 #ifndef _WIN32
   for (int k = 0; k < 3; ++k)
     if (fcntl(k, F_GETFD) < 0 && errno == EBADF && open("/dev/null", O_RDWR) != k &&
@@ -1296,5 +1349,6 @@ int main() {
   Guard();
   Read();
   Write();
+  Done = true;
   return 0;
 }

@@ -20,6 +20,7 @@ Usage: environment.py gridcost|rayhop PROGRAM [--sanitized] [--close-fails LIBRA
 import os
 import resource
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -53,6 +54,16 @@ class Setting:
         self.input, self.output = (("lee.in", "lee.out") if which == "gridcost"
                                    else ("asteroid07.in", "asteroid.out"))
         self.quick = QUICK * (4 if sanitized else 1)
+        self._profiled = None
+
+    def profiled(self):
+        """Whether a normal run leaves a profile (rayhop built with profiling)."""
+        if self._profiled is None:
+            data, _ = small(self)
+            d = scratch(self, data)
+            run(self, d)
+            self._profiled = os.path.exists(os.path.join(d, "gmon.out"))
+        return self._profiled
 
 
 class Run:
@@ -128,8 +139,7 @@ def judge(s, r, cwd, answer, before, quick=None, memory=None, refuse=None, seen=
     if r.status < 0:
         return (f"killed by signal {signal.Signals(-r.status).name}; "
                 f"stderr {r.err[:300]!r}")
-    if s.which == "rayhop":
-        r.err = b"".join(l for l in r.err.splitlines(True) if not l.startswith(PROFILER))
+    r.err = own(s, r.err)
     path = os.path.join(cwd, s.output)
     got = open(path, "rb").read() if os.path.isfile(path) else None
     if r.out:
@@ -158,6 +168,13 @@ def judge(s, r, cwd, answer, before, quick=None, memory=None, refuse=None, seen=
     if memory and not s.sanitized and r.peak > memory:
         over.append(f"peak memory {r.peak / MiB:.0f} MiB, bound {memory // MiB} MiB")
     return "; ".join(over) or None
+
+
+def own(s, err):
+    """Standard error without the lines of rayhop's profiling runtime."""
+    if s.which != "rayhop":
+        return err
+    return b"".join(l for l in err.splitlines(True) if not l.startswith(PROFILER))
 
 
 def scratch(s, data=None, before=BEFORE):
@@ -514,7 +531,7 @@ def answer_cut(s, d):
     # Standard error a pipe: the limit would cut a diagnostic written to a file as well.
     r = subprocess.run([s.program], cwd=d, stdin=subprocess.DEVNULL, capture_output=True,
                        preexec_fn=limit, timeout=HARD)
-    err = b"".join(l for l in r.stderr.splitlines(True) if not l.startswith(PROFILER))
+    err = own(s, r.stderr)
     got = open(os.path.join(d, s.output), "rb").read()
     want = b"rayhop: asteroid.out: File too large\n"
     if r.returncode != 1 or err != want or got != b"":
@@ -536,19 +553,131 @@ def close_fails(s, d):
 
 
 def same_file(s, d):
-    """lee.out a symbolic link, then a hard link, to lee.in: the input survives."""
+    """The output file a symbolic link, then a hard link, to the input: refused, and the input
+    survives."""
     data, _ = small(s)
-    want = b"gridcost: lee.out: is the same file as lee.in\n"
+    want = f"{s.which}: {s.output}: is the same file as {s.input}\n".encode()
     for kind, link in (("symbolic", os.symlink), ("hard", os.link)):
         d = scratch(s, data)
         os.remove(os.path.join(d, s.output))
-        link(s.input if kind == "symbolic" else os.path.join(d, s.input), os.path.join(d, s.output))
+        try:
+            link(s.input if kind == "symbolic" else os.path.join(d, s.input),
+                 os.path.join(d, s.output))
+        except OSError as e:
+            return "skip", f"cannot make a {kind} link: {e}"
         r = run(s, d)
+        err = own(s, r.err)
         kept = open(os.path.join(d, s.input), "rb").read()
-        if r.killed or r.status != 1 or r.err != want or kept != data:
-            return (f"{kind} link: status {r.status}, stderr {r.err[:200]!r}, "
-                    f"lee.in {'kept' if kept == data else 'changed to ' + repr(kept[:60])}"), None
-    return None, "lee.in kept, refused"
+        if r.killed or r.status != 1 or err != want or kept != data:
+            return (f"{kind} link: status {r.status}, stderr {err[:200]!r}, {s.input} "
+                    f"{'kept' if kept == data else 'changed to ' + repr(kept[:60])}"), None
+    return None, f"{s.input} kept, refused"
+
+
+def names(d):
+    """Every name under folder d, links included, for telling what a run created."""
+    return sorted(os.path.relpath(os.path.join(top, n), d)
+                  for top, dirs, files in os.walk(d) for n in dirs + files)
+
+
+def link_to_missing_input(s, d):
+    """No lee.in, and lee.out a symbolic link that would create it: by its name, from this
+    folder, through a folder and back, by its full path, through a second link. Refused, and
+    nothing created. A link to another missing name is still followed: the run answers there."""
+    want = b"gridcost: lee.out: is the same file as lee.in\n"
+    for target in ("lee.in", "./lee.in", "sub/../lee.in", "FULL", "sub/link"):
+        d = scratch(s)
+        os.remove(os.path.join(d, s.output))
+        os.mkdir(os.path.join(d, "sub"))
+        try:
+            os.symlink("../lee.in", os.path.join(d, "sub", "link"))
+            os.symlink(os.path.join(d, "lee.in") if target == "FULL" else target,
+                       os.path.join(d, s.output))
+        except OSError as e:
+            return "skip", f"cannot make a symbolic link: {e}"
+        before = names(d)
+        r = run(s, d)
+        after = names(d)
+        if r.killed or r.status != 1 or r.err != want or after != before:
+            made = sorted(set(after) - set(before))
+            return (f"link to {target}: status {r.status}, stderr {r.err[:200]!r}, "
+                    f"created {made or 'nothing'}"), None
+    data, answer = small(s)
+    d = scratch(s, data)
+    os.remove(os.path.join(d, s.output))
+    os.symlink("answer.out", os.path.join(d, s.output))
+    problem = judge(s, run(s, d), d, answer, BEFORE)
+    if problem:
+        return f"link to a missing answer.out: {problem}", None
+    return None, "refused, nothing created; a link elsewhere answered"
+
+
+def profile_kept_out(s, ways):
+    """gmon.out set up by each of ways, (what, make(folder), why): a good map and a bad one. The
+    row rule holds, the map and the file behind gmon.out are as before, and a profiled build
+    says why on one line (why None: the profiling runtime refuses it itself)."""
+    seen, skipped = [], []
+    for what, make, why in ways:
+        for data, answer in (small(s), (b"2 -3\n", None)):
+            d = scratch(s, data)
+            try:
+                make(d)
+            except OSError as e:
+                skipped.append(f"no {what} here: {e.strerror}")
+                break
+            gmon = os.path.join(d, "gmon.out")
+            kind = os.lstat(gmon).st_mode
+            r = run(s, d, hard=s.quick + 5)
+            err = r.err
+            told = f"rayhop: gmon.out: {why}; profile not written\n".encode()
+            r.err = err.replace(told, b"", 1)  # beside the run's own diagnostic, if any
+            problem = judge(s, r, d, answer, BEFORE)
+            if not problem and open(os.path.join(d, s.input), "rb").read() != data:
+                problem = f"{s.input} changed"
+            if not problem and os.lstat(gmon).st_mode != kind:
+                problem = "gmon.out replaced"
+            if not problem and why and s.profiled() and told not in err:
+                problem = f"stderr {err[:300]!r}, expected a line {told!r}"
+            if problem:
+                return f"{what}, {'good' if answer else 'bad'} map: {problem}", None
+        else:
+            seen.append(what)
+    if not seen:
+        return "skip", "; ".join(skipped)
+    detail = ", ".join(seen + skipped)
+    return None, detail + ("" if s.profiled() else "; no profiling in this build")
+
+
+def profile_fifo(s, d):
+    """gmon.out a FIFO nobody reads, or a device (the null device's numbers; root only): the run
+    ends with its status, the profile not written."""
+    null = os.stat("/dev/null").st_rdev
+    return profile_kept_out(s, [
+        ("FIFO", lambda d: os.mkfifo(os.path.join(d, "gmon.out")), "is a FIFO"),
+        ("device", lambda d: os.mknod(os.path.join(d, "gmon.out"), 0o600 | stat.S_IFCHR, null),
+         "is a device")])
+
+
+def linked(name, make):
+    """A maker of gmon.out as a link of kind make (os.link or os.symlink) to name."""
+    return lambda d: make(name if make is os.symlink else os.path.join(d, name),
+                          os.path.join(d, "gmon.out"))
+
+
+def profile_on_answer(s, d):
+    """gmon.out a hard link to asteroid.out: the answer stays. A symbolic link the runtime
+    refuses itself."""
+    return profile_kept_out(s, [
+        ("hard link", linked(s.output, os.link), "is the same file as asteroid.out"),
+        ("symbolic link", linked(s.output, os.symlink), None)])
+
+
+def profile_on_map(s, d):
+    """gmon.out a hard link to asteroid07.in: the map is never written. A symbolic link the
+    runtime refuses itself."""
+    return profile_kept_out(s, [
+        ("hard link", linked(s.input, os.link), "is the same file as asteroid07.in"),
+        ("symbolic link", linked(s.input, os.symlink), None)])
 
 
 def header_alone(s, d):
@@ -586,7 +715,11 @@ ROWS = [  # name, programs it applies to, row
     ("standard error a pipe nobody reads", ("gridcost", "rayhop"), stderr_unread),
     ("standard descriptors closed", ("gridcost", "rayhop"), stderr_closed),
     ("standard descriptors closed, no null device", ("gridcost", "rayhop"), no_null_device),
-    ("lee.out a link to lee.in", ("gridcost",), same_file),
+    ("the output file a link to the input", ("gridcost", "rayhop"), same_file),
+    ("lee.out a symbolic link to a missing lee.in", ("gridcost",), link_to_missing_input),
+    ("gmon.out a FIFO nobody reads, or a device", ("rayhop",), profile_fifo),
+    ("gmon.out a link to asteroid.out", ("rayhop",), profile_on_answer),
+    ("gmon.out a link to asteroid07.in", ("rayhop",), profile_on_map),
     ("the output file's close fails", ("gridcost", "rayhop"), close_fails),
     ("header alone, 10^9 x 1 open cells", ("rayhop",), header_alone),
 ]
