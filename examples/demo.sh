@@ -1,19 +1,29 @@
 #!/bin/sh
-# Builds the release programs, then runs each on its bundled example in a scratch folder and
-# shows the input and the output.
+# Builds the two programs (no tests, so no Python), runs each on its bundled example in a
+# scratch folder, shows the input and the output, and removes the folder. A failed build shows
+# its output and ends the script with its status.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-cd "$root"
-cmake --preset release >/dev/null
-cmake --build --preset release >/dev/null
+build=$root/build/demo
 scratch=$(mktemp -d)
-cp examples/lee.in examples/asteroid07.in "$scratch"
-cd "$scratch"
-"$root/build/release/gridcost"
-"$root/build/release/rayhop"
+trap 'rm -rf "$scratch"' EXIT
+log=$scratch/build.log
+if ! { cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF &&
+       cmake --build "$build"; } >"$log" 2>&1; then
+  cat "$log" >&2
+  echo "demo.sh: the build failed (its output is above)" >&2
+  exit 1
+fi
+mkdir "$scratch/run"
+cp "$root/examples/lee.in" "$root/examples/asteroid07.in" "$scratch/run"
+cd "$scratch/run"
+"$build/gridcost"
+"$build/rayhop"
 for f in lee.in lee.out asteroid07.in asteroid.out; do
   printf '==> %s <==\n' "$f"
   cat "$f"
   [ "$f" = asteroid.out ] && [ "$(tail -c 1 "$f")" != "" ] && echo
 done
-printf '(run in %s; rayhop also left gmon.out there for gprof)\n' "$scratch"
+printf '==> the run folder now holds <==\n'
+ls
+printf '(built in %s; this scratch folder is removed now)\n' "$build"
