@@ -781,7 +781,7 @@ template <class Lane>
     Store(stamp + w, Load<Lane_>(stamp + w) | x);
     for (std::size_t k = w; k < w + Width<Lane_>; ++k) {
       const Word y = next[k];
-      if (y) f2[nf2++] = std::uint32_t(r * wd + k);
+      f2[nf2] = std::uint32_t(r * wd + k), nf2 += y != 0;  // no branch: half the words hold cells
       count += Cells<Lane>(y);
       any |= y;
       held |= Mask(y != 0) << k % 32;
