@@ -677,11 +677,45 @@ template <class Lane>
     return x[k];
 }
 
+// The lane's words moved by two, up or down, as Up and Down.
+[[gnu::always_inline]] inline Quad Up2(const Quad& x, Word below) {
+  return __builtin_shufflevector(Quad{below, below, below, below}, x, 2, 3, 4, 5);
+}
+[[gnu::always_inline]] inline Quad Down2(const Quad& x, Word above) {
+  return __builtin_shufflevector(x, Quad{above, above, above, above}, 2, 3, 4, 5);
+}
+
+// Which words of a lane a carry along the row reaches, to higher words (Higher) or lower: word k
+// takes one when the word before it makes one (gen) or passes on one it took (prop: all open);
+// c is the carry into the lane, and becomes the carry out of it. All as masks, all ones or none a
+// word; the carries of the lane's words are found at once, by doubling.
+template <bool Higher, class Lane>
+[[gnu::always_inline]] inline Lane Carried(const Lane& gen, const Lane& prop, Word& c) {
+  const Word in = Word(0) - c;
+  const auto by1 = [](const Lane& x, Word fill) { return Higher ? Up(x, fill) : Down(x, fill); };
+  Lane g = gen | (prop & by1(gen, in));
+  if constexpr (Width<Lane> == 4) {
+    const Lane p = prop & by1(prop, 0);
+    g |= p & (Higher ? Up2(g, in) : Down2(g, in));
+  }
+  c = (Higher ? High(g) : Part(g, 0)) & 1;
+  return by1(g, in);
+}
+
+// All ones in each word of the lane that is all ones, else none.
+template <class Lane>
+[[gnu::always_inline]] inline Lane Full(const Lane& x) {
+  if constexpr (Width<Lane> == 1)
+    return Word(0) - Word(x == ~Word(0));
+  else
+    return Lane(x == ~Lane{});
+}
+
 // The fill of a crowded row: the slides within board row r from its frontier cells both ways,
 // a lane at a time over the frontier's span and a word beside it each side. Each word fills from
-// its own seeds (Right's sum, Left's doubling fill); the runs that a word beside carries into it
-// are added after, lane by lane, seldom on a crowded map. Runs carry on past the span a word at a
-// time. Cost: the span's words. lo and hi become the words reached; true when it answers.
+// its own seeds (Right's sum, Left's doubling fill), and then from the runs that a word beside
+// carries into it (Carried). Runs carry on past the span a word at a time. Cost: the span's
+// words. lo and hi become the words reached; true when it answers.
 template <class Lane>
 [[gnu::always_inline]] inline bool FillDense(std::size_t r, std::size_t& lo, std::size_t& hi) {
   constexpr std::size_t N = Width<Lane>;
@@ -699,13 +733,8 @@ template <class Lane>
     const Lane o = ~Load<Lane>(b + w), fw = Load<Lane>(f + w);
     const Lane g = (fw << 1 | Up(fw, w ? f[w - 1] : 0) >> 63) & o;
     const Lane x = (o & ~(o + g)) | g;
-    Store(out + w, Load<Lane>(out + w) | x);
-    if (c | Any(x >> 63))
-      for (std::size_t k = 0; k < N; ++k) {
-        const Word ok = Part(o, k);
-        if (c) out[w + k] |= ok & ~(ok + 1);
-        c = Part(x, k) >> 63 | (c & (ok == ~Word(0)));
-      }
+    const Lane in = Carried<true>(Lane{} - (x >> 63), Full(o), c);
+    Store(out + w, Load<Lane>(out + w) | x | (o & ~(o + 1) & in));  // the run from bit 0
   }
   for (std::size_t w = t; w < e; ++w) {
     const Word o = Open(b, w, wd);
@@ -729,17 +758,10 @@ template <class Lane>
     g |= p & g >> 8, p &= p >> 8;
     g |= p & g >> 16, p &= p >> 16;
     g |= p & g >> 32;
-    Store(out + w, Load<Lane>(out + w) | g);
-    if (c | Any(g & 1))
-      for (std::size_t k = N; k-- > 0;) {
-        const Word ok = Part(o, k);
-        if (c) {  // the run from bit 63 down, to the highest closed cell
-          Word h = ~ok;
-          h |= h >> 1, h |= h >> 2, h |= h >> 4, h |= h >> 8, h |= h >> 16, h |= h >> 32;
-          out[w + k] |= ok & ~h;
-        }
-        c = (Part(g, k) & 1) | (c & (ok == ~Word(0)));
-      }
+    const Lane in = Carried<false>(Lane{} - (g & 1), Full(o), c);
+    Lane h = ~o;  // below the highest closed cell: the run from bit 63 down stops there
+    h |= h >> 1, h |= h >> 2, h |= h >> 4, h |= h >> 8, h |= h >> 16, h |= h >> 32;
+    Store(out + w, Load<Lane>(out + w) | g | (o & ~h & in));
   }
   for (lo = s; c && lo > 0; --lo)
     out[lo - 1] |= Left(Open(b, lo - 1, wd), (c << 63) & Open(b, lo - 1, wd), c);
