@@ -134,13 +134,14 @@ std::int64_t Dear;           // the cost of the last swept level, halved each le
 std::uint64_t words1;        // words in the current frontier's spans
 std::uint32_t ntouched;      // rows in touched: listed by the cells' slides, then the sweeps
 std::uint32_t nslid, ndown;  // of them, those listed by the slides, and by them and the sweep down
-// The current frontier's words, as indices into c1; while a level is slid, the words of c2 its
-// slides mark first, which Land compacts into the next frontier's.
+// The current frontier's words, as indices into c1, where Indexed; while a level is slid, the
+// words of c2 its slides mark first, which LandCells compacts into the next frontier's.
 std::uint32_t *f1, *f2;
 std::uint32_t nf1, nf2;
-// The frontier was landed from the slides' marks: rows1 is out of order and m1 unwritten, until
-// Order (the sweeps and the band need them).
-bool Listed;
+// What the frontier keeps beside its board, by the way its level ended: a level slid a cell at a
+// time its words (Indexed), a swept one its rows in order, their spans and masks (not Listed).
+// Order and Index give it the other, for the way the next level takes.
+bool Listed, Indexed;
 using Mask = std::uint32_t;  // a bit a word of a board row
 std::uint32_t Wm;            // mask words in a board row (none when not Masked)
 // Per board row, Wm mask words: the words of c1 and c2 that hold bits, for the fills. Land writes
@@ -803,7 +804,6 @@ template <class Lane>
     Store(stamp + w, Load<Lane_>(stamp + w) | x);
     for (std::size_t k = w; k < w + Width<Lane_>; ++k) {
       const Word y = next[k];
-      f2[nf2] = std::uint32_t(r * wd + k), nf2 += y != 0;  // no branch: half the words hold cells
       count += Cells<Lane>(y);
       any |= y;
       held |= Mask(y != 0) << k % 32;
@@ -912,9 +912,20 @@ template <int d = 0>
   return 0;
 }
 
+// Lists the words of a frontier that a sweep landed, for the slides. Cost: its spans' words.
+void Index() {
+  for (std::size_t k = 0; k < nrows1; ++k) {
+    const std::size_t r = rows1[k];
+    for (std::size_t w = lo1[r]; w < hi1[r]; ++w)
+      if (c1[r * Wd + w]) f1[nf1++] = std::uint32_t(r * Wd + w);
+  }
+  Indexed = true;
+}
+
 // A level slid a cell at a time: the cost of its cells' slides, nothing a row. 1 when it
 // answers, -1 when it gave up past budget (its marks stay for the sweeps), else 0.
 int Slides(std::int64_t budget) {
+  if (!Indexed) Index();
   std::int64_t spent = 0;
   for (std::size_t k = 0, nf = nf1; k < nf; ++k) {
     const std::uint32_t at = f1[k], r = at / Wd, w = at % Wd;
@@ -1073,9 +1084,15 @@ bool Choose(std::int64_t& budget) {
 
 // The current frontier is done with: its spans are cleared.
 void Clear() {
+  const std::size_t wd = Wd;
   Word* const done = c1;
-  for (std::size_t k = 0, nf = nf1; k < nf; ++k) done[f1[k]] = 0;
-  for (std::size_t k = 0, nr = nrows1; k < nr; ++k) hi1[rows1[k]] = 0;
+  if (Indexed)
+    for (std::size_t k = 0, nf = nf1; k < nf; ++k) done[f1[k]] = 0;
+  for (std::size_t k = 0, nr = nrows1; k < nr; ++k) {
+    const std::size_t r = rows1[k];
+    if (!Indexed) std::fill(done + r * wd + lo1[r], done + r * wd + hi1[r], Word(0));
+    hi1[r] = 0;
+  }
 }
 
 // Ends a level: the current frontier is cleared; the reach (never a closed cell) less the
@@ -1107,10 +1124,10 @@ template <class Lane>
   }
   L = count;
   std::swap(c1, c2), std::swap(m1, m2), std::swap(lo1, lo2), std::swap(hi1, hi2);
-  std::swap(f1, f2), nf1 = nf2, nf2 = 0;
+  nf1 = nf2 = 0;
   nrows1 = std::uint32_t(kept), words1 = words;
   ntouched = nslid = ndown = 0;
-  Listed = false;
+  Listed = Indexed = false;
 }
 
 // Ends a level slid a cell at a time, as Land over the words its slides marked (f2): the reach
@@ -1143,7 +1160,7 @@ template <class Lane>
   std::swap(f1, f2), nf1 = std::uint32_t(kept), nf2 = 0;
   nrows1 = ntouched, words1 = words;
   ntouched = nslid = ndown = 0;
-  Listed = true;
+  Listed = Indexed = true;
 }
 
 // Puts a frontier that the slides landed in order for the sweeps: its rows sorted, and its rows'
@@ -1179,6 +1196,7 @@ void Seed() {
     nrows1 = 1, words1 = Wd, nf1 = Wd;
   }
   K = n;
+  Indexed = true;
 }
 
 // Level by level from the whole first row until a cell of the last row is landed on: 1 with the
