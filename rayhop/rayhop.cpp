@@ -87,6 +87,10 @@
 #define RAYHOP_BAND 3
 #endif
 static_assert(RAYHOP_BAND <= 3, "bands of one to three lanes are built");
+#ifndef RAYHOP_CROWD  // a row fills a lane at a time when one word in this many of its span holds
+                      // cells
+#define RAYHOP_CROWD 4
+#endif
 #ifndef RAYHOP_NARROW  // boards of at most this many words a row keep no masks for the fills
 #define RAYHOP_NARROW 2
 #endif
@@ -769,15 +773,16 @@ template <class Lane>
   return false;
 }
 
-// The slides within board row r from its frontier cells: a crowded row (one word in four of its
-// span or more holds frontier cells, as the masks count) a lane at a time over its span, a sparse
-// one a frontier word at a time. True when it answers.
+// The slides within board row r from its frontier cells: a crowded row (one word in RAYHOP_CROWD
+// of its span or more holds frontier cells, as the masks count) a lane at a time over its span, a
+// sparse one a frontier word at a time. True when it answers.
 template <class Lane>
 [[gnu::always_inline]] inline bool Fill(std::size_t r) {
   std::size_t lo = lo1[r], hi = std::min<std::size_t>(hi1[r] + 1, Wd), held = 0;
   if (Masked)
     for (std::size_t q = lo / 32; q < (hi1[r] + 31) / 32; ++q) held += Cells<Lane>(m1[r * Wm + q]);
-  if (Masked && held * 4 >= hi1[r] - lo1[r] ? FillDense<Lane>(r, lo, hi) : FillSparse(r, lo, hi))
+  if (Masked && held * RAYHOP_CROWD >= hi1[r] - lo1[r] ? FillDense<Lane>(r, lo, hi)
+                                                       : FillSparse(r, lo, hi))
     return true;
   Span(r, lo, hi);
   return Final(r, lo, hi);
@@ -795,8 +800,8 @@ template <class Lane>
   Word* __restrict closed = a + r * wd;
   Word* __restrict stamp = St + r * wd;
   Mask* __restrict mask = m2 + r * Wm;
-  Word any = 0;
-  Mask held = 0;  // the mask word at hand, written out at its last word and the span's end
+  std::int64_t cells = 0;  // kept here, not through count: a store through a board may alias it
+  Mask held = 0;           // the mask word at hand, written out at its last word and the span's end
   const auto land = [&]<class Lane_>(std::size_t w) {
     const Lane_ x = Load<Lane_>(next + w) & ~Load<Lane_>(stamp + w);
     Store(next + w, x);
@@ -804,8 +809,7 @@ template <class Lane>
     Store(stamp + w, Load<Lane_>(stamp + w) | x);
     for (std::size_t k = w; k < w + Width<Lane_>; ++k) {
       const Word y = next[k];
-      count += Cells<Lane>(y);
-      any |= y;
+      cells += Cells<Lane>(y);
       held |= Mask(y != 0) << k % 32;
       if (masked && k % 32 == 31) mask[k / 32] = held, held = 0;
     }
@@ -814,10 +818,11 @@ template <class Lane>
   for (; w + Width<Lane> <= hi; w += Width<Lane>) land.template operator()<Lane>(w);
   for (; w < hi; ++w) land.template operator()<Word>(w);
   if (masked && hi % 32) mask[hi / 32] = held;
-  if (!any) {
+  if (!cells) {
     hi2[r] = 0;
     return false;
   }
+  count += cells;
   std::size_t first = lo, last = hi;  // the span's ends, from the words kept: mostly at hand
   while (!next[first]) ++first;
   while (!next[last - 1]) --last;
