@@ -151,16 +151,14 @@ WIDEST = [2047, 2048, 2049, 4100]  # rows of more than one mask word (32 words a
 
 
 def band_map(rng):
-    """A tall map whose only way down is a diagonal slide across a block of four words of the
-    bit columns: random answers almost never hang on the reach carried from block to block.
+    """A tall narrow map whose only way down is one diagonal slide, far from the first row.
 
     Column 0 is open from the first row down to row s; rows of open cells hang off it every few
-    rows, a level of more cells than the list holds over half the columns and within a few words
-    of the rows, so it goes as a band. Row b ends where a diagonal corridor leaves it upwards for
-    the last column, open from there down to the last row; all else is closed. Row b is where
-    the band's first block hands over to the next (the band starts a word above the level's),
-    or, in a third of the maps, the level's first row, whose reach into the row above only the
-    band's padding word holds. Mirrored half the time, for the sweep the other way."""
+    rows, over half the columns. Row b ends where a diagonal corridor leaves it upwards for the
+    last column, open from there down to the last row; all else is closed. Row b lies some
+    hundreds of rows down, at a multiple of 64 rows or just after one, or is the first of the
+    hanging rows; so the answer hangs on a slide that crosses from one 64-row stretch of the map
+    into the next, or starts at the edge of the level's cells. Mirrored half the time."""
     n = rng.randint(12, 31)
     h = rng.randint(n // 2 + 1, n - 3)  # the rows' last open column
     lo = rng.randint(0, 3)
@@ -187,19 +185,15 @@ def band_map(rng):
 
 
 def swept_after_band_map(rng):
-    """A tall map whose answer hangs on the fill of a level swept right after a band. The band
-    lands board row t in its blocks and leaves that row's masks as an older level wrote them; the
-    sweeps' fills take a row's words from its masks, so unless these are written again first, the
-    fill from the lower of t's new cells, the only way down, is missed.
+    """A tall narrow map whose answer, 3, hangs on a slide straight down a column from a cell
+    that two diagonals far apart land at one level.
 
-    Column 0 is open from the first row to row b; rows a, a + 1, b - 1 and b are open (more cells
-    than a list holds); all else is closed but for what follows. Level 1 lands the four rows from
-    column 0, and they go as a band (every column, a few words). A diagonal up from row a ends in
-    column t in the first word, one down from row b ends in column t four or five words lower:
-    both land at the band's level, so that board row t spans more words than its masks count
-    (the crowded fill declines it). A column open from below row b to past the ninth word spreads
-    that level over too many words for another band, so it is swept; column t, open from the
-    lower diagonal's end to the last row, is the way down: the answer is 3. Mirrored half the
+    Column 0 is open from the first row to row b; rows a, a + 1, b - 1 and b are open all across;
+    all else is closed but for what follows. Level 1 lands the four rows from column 0. A diagonal
+    up from row a ends in column t within the first 64 rows, one down from row b ends in column t
+    some 200 rows lower: both land at level 2, so that the level's cells in column t lie far
+    apart. A column open from below row b to some 600 rows down widens the next level; column t,
+    open from the lower diagonal's end to the last row, is the way down. Mirrored half the
     time."""
     n = rng.randint(23, 31)
     t = rng.randint(2, n - 21)  # the diagonals' column, not beside column 0
