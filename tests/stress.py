@@ -155,10 +155,10 @@ def band_map(rng):
 
     Column 0 is open from the first row down to row s; rows of open cells hang off it every few
     rows, over half the columns. Row b ends where a diagonal corridor leaves it upwards for the
-    last column, open from there down to the last row; all else is closed. Row b lies some
-    hundreds of rows down, at a multiple of 64 rows or just after one, or is the first of the
-    hanging rows; so the answer hangs on a slide that crosses from one 64-row stretch of the map
-    into the next, or starts at the edge of the level's cells. Mirrored half the time."""
+    last column, open from there down to the last row; all else is closed. Row b is a multiple of
+    64 (64 to 448), and in a third of the maps the first of the hanging rows; so the answer hangs
+    on a slide that crosses from one 64-row stretch of the map into the next, or starts at the edge
+    of the level's cells. Mirrored half the time."""
     n = rng.randint(12, 31)
     h = rng.randint(n // 2 + 1, n - 3)  # the rows' last open column
     lo = rng.randint(0, 3)
@@ -191,8 +191,8 @@ def swept_after_band_map(rng):
     Column 0 is open from the first row to row b; rows a, a + 1, b - 1 and b are open all across;
     all else is closed but for what follows. Level 1 lands the four rows from column 0. A diagonal
     up from row a ends in column t within the first 64 rows, one down from row b ends in column t
-    some 200 rows lower: both land at level 2, so that the level's cells in column t lie far
-    apart. A column open from below row b to some 600 rows down widens the next level; column t,
+    some 200 to 280 rows lower: both land at level 2, so that the level's cells in column t lie
+    far apart. A column open from below row b to row 577 or more widens that level; column t,
     open from the lower diagonal's end to the last row, is the way down. Mirrored half the
     time."""
     n = rng.randint(23, 31)
