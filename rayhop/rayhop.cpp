@@ -664,16 +664,7 @@ bool FillSparse(std::size_t r, std::size_t& lo, std::size_t& hi) {
   return false;
 }
 
-// The lanes' words ORed together.
-template <class Lane>
-[[gnu::always_inline]] inline Word Any(const Lane& x) {
-  if constexpr (Width<Lane> == 1)
-    return x;
-  else if constexpr (Width<Lane> == 2)
-    return x[0] | x[1];
-  else
-    return x[0] | x[1] | x[2] | x[3];
-}
+// Word k of the lane.
 template <class Lane>
 [[gnu::always_inline]] inline Word Part(const Lane& x, std::size_t k) {
   if constexpr (Width<Lane> == 1)
