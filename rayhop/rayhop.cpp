@@ -840,7 +840,7 @@ template <class Lane>
 [[gnu::always_inline]] inline int OK(int i, int j) {
   if (unsigned(i) >= unsigned(m) || unsigned(j) >= unsigned(n)) return 0;
   const std::size_t at = At(i, j);
-  return !(a[at] & ~St[at] & Bit(i, j));
+  return !(a[at] & Bit(i, j)) || (St[at] & Bit(i, j));  // the stamps only where it is closed
 }
 
 // Marks map cell (i, j), passed by a slide, in c2. True when it answers: a last-row cell not
