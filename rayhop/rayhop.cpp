@@ -1132,18 +1132,19 @@ template <class Lane>
 template <class Lane>
 [[gnu::always_inline]] inline void LandCells() {
   Clear();
-  const std::size_t wd = Wd, nm = nf2;
+  const std::uint32_t wd = Wd;  // word indices and rows fit 32 bits: a 32-bit division
+  const std::size_t nm = nf2;
   std::size_t kept = 0;
   std::int64_t count = 0;
   for (std::size_t k = 0; k < nm; ++k) {
-    const std::size_t at = f2[k];
+    const std::uint32_t at = f2[k], r = at / wd;
     const Word x = c2[at] & ~St[at];
     c2[at] = x;
     if (!x) continue;
     a[at] |= x, St[at] |= x;
     count += Cells<Lane>(x);
-    f2[kept++] = std::uint32_t(at);
-    Span(at / wd, at % wd, at % wd + 1);
+    f2[kept++] = at;
+    Span(r, at - r * wd, at - r * wd + 1);
   }
   std::uint64_t words = 0;
   for (std::size_t t = 0, nt = ntouched; t < nt; ++t) {
