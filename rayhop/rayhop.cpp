@@ -766,14 +766,16 @@ template <class Lane>
 
 // The slides within board row r from its frontier cells: a crowded row (one word in RAYHOP_CROWD
 // of its span or more holds frontier cells, as the masks count) a lane at a time over its span, a
-// sparse one a frontier word at a time. True when it answers.
+// sparse one, or a span of a word or two, whose lanes would cost more than its words, a frontier
+// word at a time. True when it answers.
 template <class Lane>
 [[gnu::always_inline]] inline bool Fill(std::size_t r) {
   std::size_t lo = lo1[r], hi = std::min<std::size_t>(hi1[r] + 1, Wd), held = 0;
-  if (Masked)
+  const bool wide = Masked && hi1[r] - lo1[r] > 2;
+  if (wide)
     for (std::size_t q = lo / 32; q < (hi1[r] + 31) / 32; ++q) held += Cells<Lane>(m1[r * Wm + q]);
-  if (Masked && held * RAYHOP_CROWD >= hi1[r] - lo1[r] ? FillDense<Lane>(r, lo, hi)
-                                                       : FillSparse(r, lo, hi))
+  if (wide && held * RAYHOP_CROWD >= hi1[r] - lo1[r] ? FillDense<Lane>(r, lo, hi)
+                                                     : FillSparse(r, lo, hi))
     return true;
   Span(r, lo, hi);
   return Final(r, lo, hi);
