@@ -1094,6 +1094,34 @@ void EachBlock(const std::uint64_t* w, F&& f) {
 
 int Far;  // a cost beside the row's ends: no sum from it is below Cap
 
+// One run along row r (see Along, below) from block b, rightwards or leftwards; adds the cells it
+// looks at to seen and returns the block where the next run starts (UINT_MAX: none).
+template <bool Right>
+unsigned Run(Cell* r, std::uint64_t* changed, unsigned b, unsigned& seen) {
+  const unsigned w = unsigned(m), last = (w - 1) / SweepBlock;
+  const unsigned from = Right ? b * SweepBlock - 1 : (b + 1) * SweepBlock;  // the cell before
+  int x = (Right ? b > 0 : from < w) ? r[from].c : Far;
+  for (;; b = Right ? b + 1 : b - 1) {
+    const unsigned lo = b * SweepBlock, hi = std::min(lo + SweepBlock, w);
+    const bool marked = Has(changed, b);
+    bool lowered = false;
+    for (unsigned t = 0; t < hi - lo; ++t) {
+      const unsigned j = Right ? lo + t : hi - 1 - t;
+      const int y = std::min(r[j].c, x + std::min(r[j].L, Inf));
+      if (y < r[j].c) {
+        r[j].c = y, lowered = true;
+      } else if (!marked && !lowered) {
+        seen += t;
+        return Right ? NextSet(changed, b + 1) : b ? PrevSet(changed, b - 1) : UINT_MAX;
+      }
+      x = y;
+    }
+    seen += hi - lo;
+    if (lowered) Set(changed, b);
+    if (b == (Right ? last : 0)) return UINT_MAX;
+  }
+}
+
 // Closes row r along itself after costs changed in the blocks set in changed: left to right,
 // then right to left. Each run starts at a changed block and goes on past the changed blocks
 // while it lowers a cost (a cell it does not lower had its neighbours offered its cost when that
@@ -1101,35 +1129,10 @@ int Far;  // a cost beside the row's ends: no sum from it is below Cap
 // cost along the row comes from one side: a way that turns back adds pairs of neighbours, none
 // below zero. Returns the cells looked at.
 unsigned Along(Cell* r, std::uint64_t* changed) {
-  const unsigned w = unsigned(m);
   unsigned seen = 0;
-  for (unsigned b = NextSet(changed, 0); b != UINT_MAX;) {
-    unsigned j = b * SweepBlock;
-    for (int x = j ? r[j - 1].c : Far; j < w; ++j, ++seen) {
-      const int y = std::min(r[j].c, x + std::min(r[j].L, Inf));
-      if (y < r[j].c)
-        r[j].c = y, Set(changed, j / SweepBlock);
-      else if (!Has(changed, j / SweepBlock))
-        break;
-      x = y;
-    }
-    b = j < w ? NextSet(changed, j / SweepBlock + 1) : UINT_MAX;
-  }
-  for (unsigned b = PrevSet(changed, (w - 1) / SweepBlock); b != UINT_MAX;) {
-    unsigned k = std::min(w, (b + 1) * SweepBlock);
-    bool stopped = false;
-    for (int x = k < w ? r[k].c : Far; k-- > 0; ++seen) {
-      const int y = std::min(r[k].c, x + std::min(r[k].L, Inf));
-      if (y < r[k].c) {
-        r[k].c = y, Set(changed, k / SweepBlock);
-      } else if (!Has(changed, k / SweepBlock)) {
-        stopped = true;
-        break;
-      }
-      x = y;
-    }
-    b = stopped && k / SweepBlock > 0 ? PrevSet(changed, k / SweepBlock - 1) : UINT_MAX;
-  }
+  for (unsigned b = NextSet(changed, 0); b != UINT_MAX;) b = Run<true>(r, changed, b, seen);
+  for (unsigned b = PrevSet(changed, (unsigned(m) - 1) / SweepBlock); b != UINT_MAX;)
+    b = Run<false>(r, changed, b, seen);
   return seen;
 }
 
