@@ -7,7 +7,7 @@
 // queue, O(cells), when values are small; with wide values spread evenly, coarse buckets, O(cells)
 // for most inputs and O(cells log cells) at worst; with other wide values, a radix heap,
 // O(cells x bytes of the spread of live keys). The table in Lee says which grid takes which.
-// Memory: 8 bytes a cell plus the cells waiting in the queue (sweeps: a bit a row's 16 cells),
+// Memory: 8 bytes a cell plus the cells waiting in the queue (sweeps: a bit for every 16 cells),
 // and a block of input and one of output (1 MiB each) whatever the file's size.
 // Bad input, a lack of memory or a failed write: one diagnostic on standard error, exit status
 // 1, "lee.out" left empty.
@@ -88,7 +88,7 @@ int GuardStandard() {
 // The wave's constants, in one place (see the table in Lee). The test builds override the first
 // ones (-DGRIDCOST_...), so that small grids reach every way (tests/CMakeLists.txt).
 #ifndef GRIDCOST_WAY
-#define GRIDCOST_WAY 0  // 0: by the table; 1: sweeps where values fit; 2: coarse buckets; 3: radix
+#define GRIDCOST_WAY 0  // 0: the table; 1: sweeps where values fit; 2, 3: coarse, radix for all
 #endif
 #ifndef GRIDCOST_VECTORS
 #define GRIDCOST_VECTORS 2  // sweeps' vectors: 2: the processor's widest; 1: the base ones; 0: none
@@ -992,8 +992,8 @@ inline bool AcrossPlain(Cell* r, const Cell* up, const Cell* down, unsigned lo, 
 }
 
 // Vector extensions of GCC and Clang, where the build has them: N ints a vector, the value and
-// cost of N / 2 cells, taken as they lie. Windows builds take the plain loop: their compilers
-// do not keep the stack aligned for wide vectors.
+// cost of N / 2 cells, taken as they lie. Windows builds take the plain loop: MinGW's GCC does
+// not align the stack for 32-byte vectors there.
 #if (defined(__GNUC__) || defined(__clang__)) && !defined(_WIN32) && GRIDCOST_VECTORS
 #define GRIDCOST_HAVE_VECTORS 1
 template <int N>
