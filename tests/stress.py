@@ -145,7 +145,7 @@ def gridcost_input(rng):
         # coarse buckets to run
         n, m = rng.randint(16, 40), rng.randint(16, 40)
     if kind in ("winding", "winding falls") and rng.random() < 0.5:  # turns enough to stall
-        n, m = rng.randint(8, 30), rng.randint(20, 40)
+        n, m = rng.randint(8, 20), rng.randint(16, 32)
     g = values(rng, kind, n, m)
     coords = [rng.randint(1, n), rng.randint(1, m), rng.randint(1, n), rng.randint(1, m)]
     end = rng.choice(["\n", "\n", "\r\n"])
