@@ -6,7 +6,7 @@ Prints per kind and size: the median wall time of several runs, cells per second
 blocks, so the file no longer counts) and the ratio to each floor measured in the same run.
 
 Usage: bench.py [--build DIR] [--program gridcost|rayhop|all] [--sizes 500,1000,2000] [--runs 5]
-                [--kinds K1,K2] [--rayhop BINARY]
+                [--kinds K1,K2] [--rayhop BINARY] [--against BINARY]
 Kinds with a shape of their own (the narrow and wide rayhop maps) run once, at the first size.
 Kinds with sizes of their own run at those of --sizes among them; named in --kinds, at all of
 theirs when --sizes holds none. The header-only claims take seconds and gigabytes today: they
@@ -55,6 +55,31 @@ def grid_corridor(n, rng):
             row[n - 1 if i % 4 == 1 else 0] = 0
             rows.append(row)
     return rows
+
+
+def grid_serpent(n, rng):
+    """Attacks row sweeps: the corridor turned on its side, columns of zeros joined by one gap at
+    alternate ends through walls of 1000, so that the way turns up and down n / 2 times."""
+    return [list(r) for r in zip(*grid_corridor(n, rng))]
+
+
+def grid_serpent_thick(n, rng):
+    """Attacks the choice of sweeps: the up-and-down corridor one column in four, so that most
+    cells equal their right neighbour (walls three thick), which sends it to the sweeps."""
+    rows = [[0 if j % 4 == 0 else 1000 for j in range(n)] for _ in range(n)]
+    for j in range(1, n, 4):  # corridor j - 1 meets j + 3 at the top or the bottom, in turn
+        end = 0 if j // 4 % 2 == 0 else n - 1
+        for k in range(j, min(j + 3, n)):
+            rows[end][k] = 0
+    return rows
+
+
+def grid_deep_fall(n, rng):
+    """Attacks row sweeps with negative values: the up-and-down corridor through walls of 10^6,
+    its floor a checkerboard of -10^6 beside 10^6, so that sums fall deep beside high walls."""
+    rows = grid_serpent(n, rng)
+    return [[(-10**6 if (i + j) % 2 == 0 else 10**6) if v == 0 else 10**6 + 9
+             for j, v in enumerate(row)] for i, row in enumerate(rows)]
 
 
 def grid_negative(n, rng, lo=-9):
@@ -177,6 +202,9 @@ GRID_KINDS = {
     "corridor": grid_corridor,
     "random 0..1e6": lambda n, rng: grid_random(n, rng, 10**6),
     "negative": grid_negative,
+    "up-down corridor": grid_serpent,
+    "deep fall, high walls": grid_deep_fall,
+    "up-down corridor, thick walls": grid_serpent_thick,
     # The hard ones: each attacks a queue or a key path.
     "INT_MAX spine": grid_spine,
     "INT_MAX spine, negative": lambda n, rng: grid_spine(n, rng, True),
@@ -573,6 +601,8 @@ def main():
     ap.add_argument("--rayhop", default=None,
                     help="a second rayhop binary (e.g. an older build), timed in turns with the "
                          "build's own")
+    ap.add_argument("--against", default=None,
+                    help="another gridcost binary (e.g. an older one), timed in turns as a last floor")
     a = ap.parse_args()
     b = a.build
     launcher = os.path.abspath(os.path.join(b, "bench", "measure"))
@@ -587,8 +617,10 @@ def main():
         sizes = [int(s) for s in (a.sizes or "500,1000,2000").split(",")]
         # Two floors: the one of old, and one that parses as gridcost does.
         floor = os.path.abspath(os.path.join(b, "bench", "floor_gridcost"))
-        bench(launcher, "gridcost", os.path.abspath(os.path.join(b, "gridcost")),
-              [[floor, "SIZE"], [floor, "SIZE", "blocks"]],
+        floors = [[floor, "SIZE"], [floor, "SIZE", "blocks"]]
+        if a.against:
+            floors.append([os.path.abspath(a.against)])
+        bench(launcher, "gridcost", os.path.abspath(os.path.join(b, "gridcost")), floors,
               pick(GRID_KINDS), write_lee, "lee.in", "lee.out", sizes, a.runs)
     if a.program in ("rayhop", "all"):
         sizes = [int(s) for s in (a.sizes or "1000,2000,5000").split(",")]

@@ -3,11 +3,12 @@
 // A path moves up, right, down or left; its cost is the sum of the values of its cells, both
 // ends included. Negative values are fine unless two neighbours add up to less than zero: then
 // a step to and fro lowers a cost without end, and the input is refused.
-// Cost: O(cells) with a bucket queue when values are small; with wide values spread evenly,
-// coarse buckets, O(cells) for most inputs and O(cells log cells) at worst; with other wide
-// values, a radix heap, O(cells x bytes of the spread of live keys).
-// Memory: 8 bytes a cell plus the cells waiting in the queue, and a block of input and one of
-// output (1 MiB each) whatever the file's size.
+// Cost: on grids of long runs of one value, row sweeps, a few passes of O(cells); else a bucket
+// queue, O(cells), when values are small; with wide values spread evenly, coarse buckets, O(cells)
+// for most inputs and O(cells log cells) at worst; with other wide values, a radix heap,
+// O(cells x bytes of the spread of live keys). The table in Lee says which grid takes which.
+// Memory: 8 bytes a cell plus the cells waiting in the queue (sweeps: a bit for every 16 cells),
+// and a block of input and one of output (1 MiB each) whatever the file's size.
 // Bad input, a lack of memory or a failed write: one diagnostic on standard error, exit status
 // 1, "lee.out" left empty.
 // Tested by tests/: case tables, random grids against a simple model, a malformed-input sweep.
@@ -110,6 +111,42 @@ int GuardStandard() {
 }
 #endif
 
+// ---- Tuning ----
+// The wave's constants, in one place (see the table in Lee). The test builds override the first
+// ones (-DGRIDCOST_...), so that small grids reach every way (tests/CMakeLists.txt).
+#ifndef GRIDCOST_WAY
+#define GRIDCOST_WAY 0  // 0: the table; 1: sweeps where values fit; 2, 3: coarse, radix for all
+#endif
+#ifndef GRIDCOST_VECTORS
+#define GRIDCOST_VECTORS 2  // sweeps' vectors: 2: the processor's widest; 1: the base ones; 0: none
+#endif
+#ifndef GRIDCOST_SWEEP_WORK
+#define GRIDCOST_SWEEP_WORK 8
+#endif
+#ifndef GRIDCOST_SWEEP_LEFT
+#define GRIDCOST_SWEEP_LEFT 0.125
+#endif
+#ifndef GRIDCOST_MOST
+#define GRIDCOST_MOST 0.125
+#endif
+#ifndef GRIDCOST_CUT
+#define GRIDCOST_CUT 4096
+#endif
+constexpr int Way = GRIDCOST_WAY;
+constexpr int Vectors = GRIDCOST_VECTORS;
+constexpr double SweepWork = GRIDCOST_SWEEP_WORK;  // cells a cell sweeps look at before they stop
+constexpr double SweepLeft = GRIDCOST_SWEEP_LEFT;  // share of cells left that they hand over
+constexpr double Most = GRIDCOST_MOST;     // share of cells waiting before coarse buckets hand over
+constexpr std::size_t Cut = GRIDCOST_CUT;  // cells taken before a bucket's front is cut (Drain)
+constexpr double SweepEqual = 1.0 / 3;     // share of cells like their right neighbour: sweeps
+constexpr int SweepRows = 7;               // rows apart of those counted for SweepEqual
+constexpr unsigned SweepBlock = 16;        // columns a mark of sweeps stands for
+constexpr int SweepBound = 1 << 28;        // largest value and fall sweeps take, with falls
+constexpr double NarrowShare = 1.0 / 16;   // share of narrow cells that sends wide values to radix
+constexpr int Spread = 4;                  // coarse buckets: 2^Spread times the least width
+constexpr int NegSpread = 2;               // the same with falls: pairs make more cells narrow
+constexpr std::size_t Lookahead = 16;      // cells of the radix heap's next buckets asked for
+
 // ---- State ----
 
 int guard = GuardStandard();  // first of all, before any file is opened
@@ -146,7 +183,7 @@ int fout = OpenOut(same);
 // The grids are flat. Row i starts at index 1 + i * W; the index before each row, and the one
 // after the last row, is a pad that no step can enter, so left and right steps need no test.
 // A cell's value and cost side by side: the wave reads both of each neighbour, and one cache
-// line then serves the two (about a fifth of the wave's time on 2000 x 2000 of 0..9).
+// line then serves the two.
 struct Cell {
   int L;  // value of the cell; entering it costs its value
   int c;  // best cost found so far, Inf until one below Inf is found
@@ -166,7 +203,7 @@ long long Lo, Hi;  // smallest and largest value
 unsigned Id(int i, int j) { return 1 + unsigned(i) * W + unsigned(j); }
 
 // Big grids are read and written all over by the wave: 2 MB pages, where the system offers
-// them, save most address translation misses (about a tenth of the run time at 2000 x 2000).
+// them, save most address translation misses.
 // Grows a grid to k cells, keeping its contents (realloc moves big blocks by remapping them,
 // not by copying); null when the memory is not there.
 Cell* Resize(Cell* old, std::size_t k) {
@@ -207,8 +244,7 @@ const char* tok;              // start of the token last scanned, for diagnostic
 long long headLine, headCol;  // position of the header, for a grid that does not fit
 
 // Line ends in a..b. Counted in runs of 255 bytes into a byte, which the compiler turns into
-// vector compares: some 10 times as fast as std::count, which took 4 % of the run on a
-// corridor of 4000 x 4000 (perf).
+// vector compares, far faster than std::count.
 long long Lines(const char* a, const char* b) {
   long long k = 0;
   for (; b - a >= 255; a += 255) {
@@ -373,31 +409,10 @@ Got ScanLong(const char* q, bool neg, int& v) {
   return Number;
 }
 
-// The digits at q into x when there are 1 to 7 of them and a space or the end of the file
-// follows; returns how many, 0 for anything else. Read eight bytes at a time (buf has room past
-// its end): a mask finds the first byte that is not a digit, three multiplications add the
-// digits up. At 2000 x 2000 of 0..10^6 the reading loop took about 12 ns a value this way, 16
-// digit by digit (perf).
-inline int Swar(const char* q, std::uint32_t& x) {
-  if constexpr (std::endian::native == std::endian::little) {
-    std::uint64_t w;
-    std::memcpy(&w, q, 8);
-    w ^= 0x3030303030303030;  // digits become 0..9
-    const std::uint64_t other =
-        (((w & 0x7f7f7f7f7f7f7f7f) + 0x7676767676767676) | w) & 0x8080808080808080;
-    const int len = std::countr_zero(other) / 8;  // digits before the first other byte
-    if (len > 0 && len < 8 && (Space(q[len]) || q + len == end)) {
-      w <<= 64 - 8 * len;  // the last digit in the top byte: zeros lead
-      w = (w * 10 + (w >> 8)) & 0x00ff00ff00ff00ff;
-      w = (w * 100 + (w >> 16)) & 0x0000ffff0000ffff;
-      x = std::uint32_t((w * 10000 + (w >> 32)) & 0xffffffff);
-      return len;
-    }
-  }
-  return 0;
-}
+inline int Swar(const char* q, std::uint32_t& x);  // a shortcut (below)
 
-// Scans the next whitespace-separated token as [+-]digits into v.
+// Scans the next whitespace-separated token as [+-]digits into v: the general case, which every
+// token may take; the shortcuts below take the commonest ones faster.
 Got Scan(int& v) {
   const char* q = p;
   for (;;) {
@@ -427,8 +442,35 @@ Got Scan(int& v) {
   return ScanLong(q, neg, v);
 }
 
+// ---- Reader: shortcuts ----
+// The commonest values, small numbers after single spaces, read a word at a time; each falls
+// back on Scan for anything else.
+
+// The digits at q into x when there are 1 to 7 of them and a space or the end of the file
+// follows; returns how many, 0 for anything else. Read eight bytes at a time (buf has room past
+// its end): a mask finds the first byte that is not a digit, three multiplications add the
+// digits up, faster than digit by digit.
+inline int Swar(const char* q, std::uint32_t& x) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint64_t w;
+    std::memcpy(&w, q, 8);
+    w ^= 0x3030303030303030;  // digits become 0..9
+    const std::uint64_t other =
+        (((w & 0x7f7f7f7f7f7f7f7f) + 0x7676767676767676) | w) & 0x8080808080808080;
+    const int len = std::countr_zero(other) / 8;  // digits before the first other byte
+    if (len > 0 && len < 8 && (Space(q[len]) || q + len == end)) {
+      w <<= 64 - 8 * len;  // the last digit in the top byte: zeros lead
+      w = (w * 10 + (w >> 8)) & 0x00ff00ff00ff00ff;
+      w = (w * 100 + (w >> 16)) & 0x0000ffff0000ffff;
+      x = std::uint32_t((w * 10000 + (w >> 32)) & 0xffffffff);
+      return len;
+    }
+  }
+  return 0;
+}
+
 // Scan, with the commonest values, up to 7 digits after single spaces, taken inline: the call
-// and Scan's checks cost more than the number itself (on 0..10^6 about a tenth of the run).
+// and Scan's checks cost more than the number itself.
 inline Got ScanValue(int& v) {
   const char* q = p;
   while (*q == ' ') ++q;
@@ -442,6 +484,35 @@ inline Got ScanValue(int& v) {
     }
   }
   return Scan(v);
+}
+
+// Reads four one-digit values into cells k to k + 3, when the eight bytes at p are each a space
+// (or the first a line end) and a digit, and a space follows: the commonest run on grids of small
+// values, checked and added up a word at a time. Nothing is read otherwise.
+bool Four(unsigned k) {
+  if constexpr (std::endian::native == std::endian::little) {
+    if (p + 8 >= lim) return false;
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    w ^= 0x3020302030203020 ^ (*p == '\n' ? '\n' ^ ' ' : 0);  // spaces 0, digits 0..9
+    const std::uint64_t other =
+        (w & 0x00ff00ff00ff00ff) |
+        ((((w & 0x7f007f007f007f00) + 0x7600760076007600) | w) & 0x8000800080008000);
+    if (other || !Space(p[8])) return false;
+    int lo = 9, hi = 0;
+    for (int d = 0; d < 4; ++d) {
+      const int v = int(w >> (8 + 16 * d)) & 0xff;
+      g[k + unsigned(d)].L = v;
+      lo = std::min(lo, v);
+      hi = std::max(hi, v);
+    }
+    Lo = std::min<long long>(Lo, lo);
+    Hi = std::max<long long>(Hi, hi);
+    tok = p + 7;
+    p += 8;
+    return true;
+  }
+  return false;
 }
 
 // Reports a failed scan of the item called what.
@@ -509,35 +580,6 @@ std::uint64_t total;  // cells the header claims, pads included: T once they are
   std::fill(q + LN, q + size, Cell{0, Inf});  // pads hold the value 0
   g = q;
   LN = std::size_t(size);
-}
-
-// Reads four one-digit values into cells k to k + 3, when the eight bytes at p are each a space
-// (or the first a line end) and a digit, and a space follows: the commonest run on grids of small
-// values, checked and added up a word at a time. Nothing is read otherwise.
-bool Four(unsigned k) {
-  if constexpr (std::endian::native == std::endian::little) {
-    if (p + 8 >= lim) return false;
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
-    w ^= 0x3020302030203020 ^ (*p == '\n' ? '\n' ^ ' ' : 0);  // spaces 0, digits 0..9
-    const std::uint64_t other =
-        (w & 0x00ff00ff00ff00ff) |
-        ((((w & 0x7f007f007f007f00) + 0x7600760076007600) | w) & 0x8000800080008000);
-    if (other || !Space(p[8])) return false;
-    int lo = 9, hi = 0;
-    for (int d = 0; d < 4; ++d) {
-      const int v = int(w >> (8 + 16 * d)) & 0xff;
-      g[k + unsigned(d)].L = v;
-      lo = std::min(lo, v);
-      hi = std::max(hi, v);
-    }
-    Lo = std::min<long long>(Lo, lo);
-    Hi = std::max<long long>(Hi, hi);
-    tok = p + 7;
-    p += 8;
-    return true;
-  }
-  return false;
 }
 
 // Reads n, m, the start and target cells and the values into g. Stops at the last value.
@@ -622,8 +664,7 @@ inline void Offer(unsigned v, Sum t, Push& push) {
 // With negative values a sum t at or above Inf at v may still come back below it, but only in
 // the very next step (after two steps at or above Inf every later sum stays there, as no two
 // neighbours add up to less than zero): v is stepped over and the two-step sums are offered
-// beyond it. Out of line and cold, so that the common step stays small enough to be inlined
-// (on wide negative values the wave spent a quarter of its time in calls to the step).
+// beyond it. Out of line and cold, so that the common step stays small enough to be inlined.
 template <bool Doubled, class Sum, class Push>
 [[gnu::noinline, gnu::cold]] void StepOver(unsigned v, Sum t, Push& push) {
   if (g[v].c == INT_MIN) return;  // a pad
@@ -649,16 +690,9 @@ inline void Relax(unsigned u, Push& push) {
   step(u - 1);
 }
 
-// Forces a small step of a hot loop inline, where the compiler offers a way to: left as a call a
-// cell, PrefetchAround made the waves on 4000 x 4000 of 0..9 some 20 % slower.
-#if defined(__GNUC__) || defined(__clang__)
-#define ALWAYS_INLINE __attribute__((always_inline))
-#else
-#define ALWAYS_INLINE
-#endif
-
-// Asks for cell k's cache line ahead of its use, where the compiler offers a way to.
-inline ALWAYS_INLINE void Prefetch(unsigned k) {
+// Asks for cell k's cache line ahead of its use, where the compiler offers a way to. Forced
+// inline: it sits in the queues' hottest loops.
+[[gnu::always_inline]] inline void Prefetch(unsigned k) {
 #if defined(__GNUC__) || defined(__clang__)
   __builtin_prefetch(g + k);
 #else
@@ -667,7 +701,7 @@ inline ALWAYS_INLINE void Prefetch(unsigned k) {
 }
 
 // Asks for cell k and the cells above and below it: what relaxing k reads.
-inline ALWAYS_INLINE void PrefetchAround(unsigned k) {
+[[gnu::always_inline]] inline void PrefetchAround(unsigned k) {
   Prefetch(k);
   Prefetch(k >= W ? k - W : k);
   Prefetch(k + W < T ? k + W : k);
@@ -675,23 +709,13 @@ inline ALWAYS_INLINE void PrefetchAround(unsigned k) {
 
 // Relaxes the cells of bucket b, of key k (those whose key is still k, with negative values), in
 // the order they came; the cells they lower to k join its end. Their order does not matter (one
-// key). Cells taken are cut from its front once they are half of it, so that it holds about two
-// waves of a zero-cost region rather than all of it; a winding corridor, whose waves are a cell
-// or two, is taken in one loop rather than a wave at a time (some 7 % faster at 4000 x 4000). A big
-// wave's cells lie all over the grid, long since touched: each one some cells ahead is asked for,
-// with the rows above and below it, so that the misses overlap (on the INT_MAX spine the wave
-// waited on them most of the time). The bucket's block then goes on to spare, and the bucket
-// takes spare's, so that a big block moves on to the next bucket drained rather than being
-// freed and grown again (that made walls of 4096 some 20 % slower). On stripes of zeros and ones,
-// where each key holds a row or two, the buckets keep some 2 bytes a cell more than waves did.
-// Returns how many cells it took.
-#ifndef GRIDCOST_CUT
-#define GRIDCOST_CUT 4096  // test builds cut after a cell, so that small grids take the cut too
-#endif
+// key). Cells taken are cut from its front once they are half of it (and at least Cut), so that
+// it holds about two waves of a zero-cost region rather than all of it. A big wave's cells lie
+// all over the grid, long since touched: each one some cells ahead is asked for, with the rows
+// above and below it, so that the misses overlap. Returns how many cells it took.
 template <bool Doubled, class Sum, class Push>
-std::size_t Drain(std::vector<unsigned>& b, std::uint64_t k, Push& push,
-                  std::vector<unsigned>& spare) {
-  constexpr std::size_t Ahead = 8, Cut = GRIDCOST_CUT;
+std::size_t Drain(std::vector<unsigned>& b, std::uint64_t k, Push& push) {
+  constexpr std::size_t Ahead = 8;
   std::size_t taken = 0, i = 0;
   while (i < b.size()) {
     if (i + Ahead < b.size()) PrefetchAround(b[i + Ahead]);
@@ -704,7 +728,6 @@ std::size_t Drain(std::vector<unsigned>& b, std::uint64_t k, Push& push,
     }
   }
   b.clear();
-  b.swap(spare);
   return taken + i;
 }
 
@@ -724,11 +747,10 @@ std::uint64_t NextFull(const std::uint64_t* full, std::uint64_t k) {
 // live keys never wrap onto each other; a bit per bucket finds the next key. Values are below
 // 4096 here, so int sums cannot wrap. Cost: O(cells).
 template <bool Doubled, unsigned Ring>
-void Buckets(unsigned s) {
+[[gnu::flatten]] void Buckets(unsigned s) {
   std::vector<std::vector<unsigned>> q(Ring);
   std::uint64_t full[Ring / 64] = {};  // bit b % 64 of word b / 64: q[b] is not empty
   std::size_t live = 0;
-  std::vector<unsigned> spare;  // the room of the last bucket drained
   auto push = [&](unsigned v, std::uint64_t key) {
     q[key % Ring].push_back(v);
     full[key % Ring / 64] |= 1ull << (key % 64);
@@ -737,40 +759,36 @@ void Buckets(unsigned s) {
   push(s, 0);
   for (std::uint64_t k = 0; live; ++k) {
     k = NextFull<Ring>(full, k);
-    live -= Drain<Doubled, int>(q[k % Ring], k, push, spare);
+    live -= Drain<Doubled, int>(q[k % Ring], k, push);
     full[k % Ring / 64] &= ~(1ull << (k % 64));
   }
 }
 
-// A radix heap for wide values: keys only rise, so an entry waits in a bucket named by how its
-// key differs from the last key taken. Keys of the last's block of 4096 wait in exact buckets,
-// one a key, taken in order as the small-value ring does. Any other waits at the level of the
-// highest 8-bit digit above those 12 bits in which it differs from the last, in the bucket of
-// its own digit there. The lowest level's lowest digit holds the least keys; it is emptied into
-// lower levels around the least key pushed to it, so an entry moves at most once a level: once
-// for a rise below 2^20 (values up to 10^6), twice below 2^28, however large the largest value.
-// Keys stay below 2^33 (costs below Inf, values in the int range), so three levels hold all.
-// Keyed: an entry above the exact buckets holds its key's low 32 bits beside its cell (the
-// bucket tells the rest), so a move reads no cell. Else an entry is its cell alone (4 bytes: the
-// walls of 10^6 keep most cells waiting at once), its key read from c when it is moved, and an
-// entry whose cell was lowered since is dropped when the cell's key is below the last taken;
-// else it follows the new key, and the second turn of the cell there offers nothing. It starts
-// from the cells in start, whose keys are at or above from: the start cell at 0, or the cells
-// that coarse buckets hand over. Cost: O(cells x levels spanned by the live keys).
-template <bool Doubled, bool Keyed>
-void Radix(std::vector<unsigned> start, std::uint64_t from) {
-  using Entry = std::conditional_t<Keyed, std::uint64_t, unsigned>;  // key % 2^32 << 32 | cell
+// A radix heap: keys only rise, so an entry waits in a bucket named by how its key differs from
+// the last key taken. Keys of the last's block of 4096 wait in exact buckets, one a key, taken in
+// order as the ring of buckets does. Any other waits at the level of the highest 8-bit digit
+// above those 12 bits in which it differs from the last, in the bucket of its own digit there.
+// The lowest level's lowest digit holds the least keys; it is emptied into lower levels around
+// the least key pushed to it, so an entry moves at most once a level: once for a rise below
+// 2^20, twice below 2^28, however large the largest value. Keys stay below 2^33 (costs below
+// Inf, values in the int range), so three levels hold all. An entry is its cell alone (4 bytes),
+// its key read from c when it is moved; an entry whose cell was lowered since is dropped when
+// the cell's key is below the last taken, else it follows the new key, and the second turn of
+// the cell there offers nothing. It starts from the cells that seed(push) pushes, whose keys are
+// at or above from: the start cell at 0, or the cells that coarse buckets or sweeps hand over.
+// Cost: O(cells x levels spanned by the live keys).
+template <bool Doubled, class Seed>
+[[gnu::flatten]] void Radix(Seed seed, std::uint64_t from) {
   constexpr int Low = 12, Exact = 1 << Low;                       // exact buckets, of last's block
   constexpr int Bits = 8, Digits = 1 << Bits, Levels = 3;         // 12 + 3 x 8 bits cover 33
   std::vector<std::vector<unsigned>> exact(Exact);                // exact[key % Exact]
   std::uint64_t exactFull[Exact / 64] = {};                       // bit b % 64 of word b / 64
   std::uint64_t exactWords = 0;                                   // bit w: exactFull[w] is not 0
-  std::vector<std::vector<Entry>> q(Levels * Digits);             // q[level * Digits + digit]
+  std::vector<std::vector<unsigned>> q(Levels * Digits);          // q[level * Digits + digit]
   std::vector<std::uint64_t> least(Levels * Digits, UINT64_MAX);  // least key pushed since emptied
   std::uint64_t full[Levels][Digits / 64] = {};                   // bit d % 64 of word d / 64
   unsigned used = 0;                                              // bit l: level l is not empty
   std::uint64_t last = from;
-  std::vector<unsigned> spare;  // the room of the last exact bucket drained
   auto push = [&](unsigned v, std::uint64_t key) {
     const std::uint64_t x = key ^ last;
     if (x < Exact) {
@@ -781,7 +799,7 @@ void Radix(std::vector<unsigned> start, std::uint64_t from) {
     }
     const int l = (std::bit_width(x) - 1 - Low) / Bits;
     const int d = int(key >> (Low + l * Bits)) & (Digits - 1);
-    q[l * Digits + d].push_back(Keyed ? Entry(key << 32 | v) : Entry(v));
+    q[l * Digits + d].push_back(v);
     least[l * Digits + d] = std::min(least[l * Digits + d], key);
     used |= 1u << l;
     full[l][d / 64] |= 1ull << (d % 64);
@@ -796,22 +814,18 @@ void Radix(std::vector<unsigned> start, std::uint64_t from) {
     const unsigned v = unsigned(std::countr_zero(words));
     return v * 64 + unsigned(std::countr_zero(exactFull[v]));
   };
-  for (unsigned v : start) push(v, Key<Doubled>(v));
-  std::vector<unsigned>().swap(start);
+  seed(push);
   for (;;) {
-    constexpr std::size_t Lookahead = 16;  // cells of the next exact buckets asked for
-    unsigned seen = 0;                     // buckets below it have had their first cells asked for
-    std::size_t asked = 0;                 // cells asked for and not yet taken, about
-    // The keys of last's block, in order, each drained (see Drain). Exact buckets are
-    // sparse on wide values (a cell in some 100 keys on 0..10^6): a bit a word of bits finds
-    // the next one at once.
+    unsigned seen = 0;      // buckets below it have had their first cells asked for
+    std::size_t asked = 0;  // cells asked for and not yet taken, about
+    // The keys of last's block, in order, each drained (see Drain). Exact buckets are sparse on
+    // wide values: a bit a word of bits finds the next one at once. Most hold a cell or two
+    // there, too few for Drain to look ahead within: the first cells of the next buckets are
+    // asked for too, up to Lookahead cells ahead.
     while (exactWords) {
       const unsigned w = unsigned(std::countr_zero(exactWords));
       const unsigned b = w * 64 + unsigned(std::countr_zero(exactFull[w]));
       last = (last & ~std::uint64_t(Exact - 1)) | b;
-      // Most keys hold a cell or two on wide values, too few for Drain to look ahead within:
-      // the first cells of the next buckets are asked for too, some cells ahead (on powers of two
-      // some 10 % faster).
       if (b < seen) asked -= std::min(asked, std::min(exact[b].size(), Lookahead));
       for (seen = std::max(seen, b + 1); asked < Lookahead && seen < Exact;) {
         const unsigned next = nextExact(seen);
@@ -821,7 +835,7 @@ void Radix(std::vector<unsigned> start, std::uint64_t from) {
         asked += ask;
         seen = next + 1;
       }
-      Drain<Doubled, long long>(exact[b], last, push, spare);
+      Drain<Doubled, long long>(exact[b], last, push);
       if ((exactFull[w] &= exactFull[w] - 1) == 0) exactWords &= exactWords - 1;
     }
     if (!used) return;
@@ -833,61 +847,47 @@ void Radix(std::vector<unsigned> start, std::uint64_t from) {
     if (!(full[l][0] | full[l][1] | full[l][2] | full[l][3])) used &= used - 1;
     // The least key pushed to the bucket is at or below each of its live keys (a cell lowered
     // since took a key below it, and has been taken) and above the last: one pass moves them
-    // all.
-    std::vector<Entry>& b = q[l * Digits + d];
+    // all. Its cells lie all over the grid: each is asked for some entries ahead, so that the
+    // misses overlap.
+    std::vector<unsigned>& b = q[l * Digits + d];
     last = least[l * Digits + d];
     least[l * Digits + d] = UINT64_MAX;
-    if constexpr (Keyed) {
-      // Bit 32 of a key is the last's below the top level, and its digit's fifth bit there.
-      const std::uint64_t high = std::uint64_t(l == Levels - 1 ? d >> 4 & 1 : last >> 32) << 32;
-      for (std::uint64_t e : b) push(unsigned(e), high | e >> 32);
-    } else {
-      // Its cells lie all over the grid: each is asked for some entries ahead, so that the
-      // misses overlap (on the walls of 10^6 the wave waited on them most of the time).
-      constexpr std::size_t Ahead = 16;
-      for (std::size_t i = 0, e = b.size(); i < e; ++i) {
-        if (i + Ahead < e) Prefetch(b[i + Ahead]);
-        if (std::uint64_t k = Key<Doubled>(b[i]); k >= last) push(b[i], k);  // else taken
-      }
+    constexpr std::size_t Ahead = 16;
+    for (std::size_t i = 0, e = b.size(); i < e; ++i) {
+      if (i + Ahead < e) Prefetch(b[i + Ahead]);
+      if (std::uint64_t k = Key<Doubled>(b[i]); k >= last) push(b[i], k);  // else taken
     }
-    // Its entries are elsewhere now: a big block goes back (the walls of 10^6 hold most cells
-    // in a few buckets), a small one is kept for the next keys of this digit.
+    // Its entries are elsewhere now: a big block goes back, a small one is kept for the next
+    // keys of this digit.
     if (b.capacity() > 1024)
-      std::vector<Entry>().swap(b);
+      std::vector<unsigned>().swap(b);
     else
       b.clear();
   }
 }
 
-// Test builds force the queue for wide values (GRIDCOST_QUEUE 1: coarse buckets, 2: the radix
-// heap) and how many entries coarse buckets hold before they hand over (GRIDCOST_MOST), so that
-// small grids take every path.
-#ifndef GRIDCOST_QUEUE
-#define GRIDCOST_QUEUE 0
-#endif
+// The radix heap from the cells in start, whose keys are at or above from.
+template <bool Doubled>
+void RadixFrom(std::vector<unsigned> start, std::uint64_t from) {
+  Radix<Doubled>(
+      [&](auto& push) {
+        for (unsigned v : start) push(v, Key<Doubled>(v));
+        std::vector<unsigned>().swap(start);
+      },
+      from);
+}
 
 // Coarse buckets for wide values spread evenly: a ring of buckets, each 2^shift keys wide, so
 // that live keys never wrap onto each other (a key a whole turn ahead lands in the current
 // bucket's own, emptied when its turn began); an entry holds its key less its bucket's base
 // (below 2^32) and its cell. A cell whose least rise (see Rise) is at least a bucket's width
 // (wide) cannot be lowered by a cell of its own bucket, so once its bucket's turn comes its cost
-// is final, and the cells of a bucket are taken in any order, their misses overlapping (on
-// 0..10^6 some 20 % faster than a heap a bucket of 16 times narrower ones, which held a cell or
-// two each). Narrow cells, those left, go to a binary heap once their bucket is current, after
-// its wide cells. A cell may be queued again (lowered before its turn by a cell of its bucket
-// taken earlier): an entry whose key is above its cell's is dropped. Cost: O(cells) when narrow
-// cells are few, O(cells log cells) at worst. On 0..10^6 it beat the radix heap by some 15 %, on
-// the wide negative checkerboard by some 30 % (the radix heap moved each entry down its levels).
-// Entries of 8 bytes: when more than one cell in 8 waits at once (walls of 4096 between rows of
-// 2 took 13.6 bytes a cell beyond the file), the waiting cells go over to the radix heap, 4
-// bytes an entry.
-constexpr int Spread = 4;  // buckets are 2^Spread times as wide as the least width
-// With negative values, 4 times: pair sums spread evenly up to the largest value make a cell
-// narrow 4 times as often as a value does (4 pairs), and 16 times left the wide negative
-// checkerboard just at the share of narrow cells that sends a grid to the radix heap; 4 times
-// ran as fast.
-constexpr int NegSpread = 2;
-
+// is final, and the cells of a bucket are taken in any order, their misses overlapping. Narrow
+// cells, those left, go to a binary heap once their bucket is current, after its wide cells. A
+// cell may be queued again (lowered before its turn by a cell of its bucket taken earlier): an
+// entry whose key is above its cell's is dropped. Cost: O(cells) when narrow cells are few,
+// O(cells log cells) at worst. Entries of 8 bytes: when more than Most of the cells wait at
+// once, the waiting cells go over to the radix heap, 4 bytes an entry.
 // The least rise of a key in a step into u: its value, or with doubled keys its value and the
 // least of its neighbours' (a pad counts as 0, which can only make a cell narrow).
 template <bool Doubled>
@@ -903,7 +903,7 @@ inline long long Rise(unsigned u) {
 }
 
 template <bool Doubled, unsigned Ring>
-void Coarse(unsigned s, int shift) {
+[[gnu::flatten]] void Coarse(unsigned s, int shift) {
   std::vector<std::vector<std::uint64_t>> q(Ring);
   std::uint64_t full[Ring / 64] = {};  // bit b % 64 of word b / 64: q[b] is not empty
   std::vector<std::uint64_t> work;     // the current bucket's entries
@@ -912,11 +912,7 @@ void Coarse(unsigned s, int shift) {
   std::uint64_t k = 0;  // the current bucket, counted from the start's
   const std::uint64_t low = (1ull << shift) - 1;
   const long long width = 1ll << shift;
-#ifdef GRIDCOST_MOST
-  const std::size_t most = GRIDCOST_MOST;
-#else
-  const std::size_t most = std::size_t(n) * unsigned(m) / 8;  // entries held before handing over
-#endif
+  const std::size_t most = std::size_t(double(n) * unsigned(m) * Most);  // entries held at most
   auto toHeap = [&](std::uint64_t e) {
     heap.push_back(e);
     std::push_heap(heap.begin(), heap.end(), std::greater<>());
@@ -950,7 +946,7 @@ void Coarse(unsigned s, int shift) {
     }
     std::vector<std::uint64_t>().swap(work);
     std::vector<std::uint64_t>().swap(heap);
-    Radix<Doubled, false>(std::move(cells), from);
+    RadixFrom<Doubled>(std::move(cells), from);
   };
   push(s, 0);
   for (;;) {
@@ -958,9 +954,7 @@ void Coarse(unsigned s, int shift) {
     // wave's are); narrow ones wait in the heap.
     constexpr std::size_t Ahead = 8;
     for (std::size_t i = 0, e = work.size(); i < e; ++i) {
-      if (i + Ahead < e) {
-        PrefetchAround(unsigned(work[i + Ahead]));
-      }
+      if (i + Ahead < e) PrefetchAround(unsigned(work[i + Ahead]));
       if (Rise<Doubled>(unsigned(work[i])) < width) {
         toHeap(work[i]);
         continue;
@@ -983,28 +977,311 @@ void Coarse(unsigned s, int shift) {
   }
 }
 
-// Counts, in one pass over the grid, the cells whose least rise is below 2^close and those
-// whose value's size is below 2^small.
+// Counts, in one pass over the grid, the cells whose least rise is below 2^close.
 template <bool Doubled>
-std::pair<std::uint64_t, std::uint64_t> Narrow(int close, int small) {
-  std::uint64_t near = 0, tiny = 0;
+std::uint64_t Narrow(int close) {
+  std::uint64_t near = 0;
   for (int i = 0; i < n; ++i)
-    for (unsigned k = Id(i, 0), e = k + unsigned(m); k < e; ++k) {
+    for (unsigned k = Id(i, 0), e = k + unsigned(m); k < e; ++k)
       near += Rise<Doubled>(k) < (1ll << close);
-      tiny += std::uint64_t(std::abs(std::int64_t(g[k].L))) >> small == 0;
-    }
-  return {near, tiny};
+  return near;
 }
 
-// Spreads least costs from the start (i0, j0) over the whole of c. A cell is queued again
-// only when its cost strictly drops.
-void Lee(int i0, int j0) {
-  const unsigned s = Id(i0, j0);
+// ---- Sweeps ----
+
+// Row sweeps: a row is relaxed from the rows above and below, then along itself, left to right
+// and right to left. Only the columns of a row whose neighbours changed are looked at, and a
+// run along a row stops where it lowers nothing more. Rows are taken down the grid, then up,
+// and so on until no row changes: a fixpoint of relaxations is the least cost, as no two
+// neighbours add up to less than zero (so no cycle is below zero).
+// Costs are ints. Sums past Inf may come back below it (with negative values), so costs are
+// held up to Cap, the cost of a cell not yet reached, and a sum above Cap is cut to Cap:
+// - a best path's sum never passes Inf + the largest value: it passes Inf only for one step;
+// - a sum cut to Cap (or the Cap of a cell not reached) never comes back below Cap - (the
+//   largest fall) >= Inf, as each two further steps add at least 0.
+// So Cap = Inf + SweepBound with values within +-SweepBound; without negative values no sum
+// comes back, and Cap = Inf, a value at or above Inf being cut to Inf (a wall).
+// Every sum stays within the int range: Cap + Inf, or Cap + SweepBound.
+int Cap;
+
+// Lowers cell x of a row from up and down (the same cell where the row has one neighbour).
+inline bool AcrossCell(Cell& x, const Cell& up, const Cell& down) {
+  const int t = std::min(up.c, down.c) + std::min(x.L, Inf);
+  if (t >= x.c) return false;
+  x.c = t;
+  return true;
+}
+
+// Relaxes the columns lo..hi - 1 of row r from the rows up and down; true when a cost changed.
+inline bool AcrossPlain(Cell* r, const Cell* up, const Cell* down, unsigned lo, unsigned hi) {
+  bool any = false;
+  for (unsigned j = lo; j < hi; ++j) any |= AcrossCell(r[j], up[j], down[j]);
+  return any;
+}
+
+// Vector extensions of GCC and Clang, where the build has them: N ints a vector, the value and
+// cost of N / 2 cells, taken as they lie. Windows builds take the plain loop: MinGW's GCC does
+// not align the stack for 32-byte vectors there.
+#if (defined(__GNUC__) || defined(__clang__)) && !defined(_WIN32) && GRIDCOST_VECTORS
+#define GRIDCOST_HAVE_VECTORS 1
+template <int N>
+struct Lanes {
+  typedef int V __attribute__((vector_size(4 * N)));
+  typedef unsigned U __attribute__((vector_size(4 * N)));
+};
+template <int N>
+[[gnu::always_inline]] inline bool AcrossVectors(Cell* r, const Cell* up, const Cell* down,
+                                                 unsigned lo, unsigned hi) {
+  using V = typename Lanes<N>::V;
+  using U = typename Lanes<N>::U;
+  constexpr unsigned C = N / 2;
+  V value, inf;  // value: all ones in the lanes of values; inf: Inf in every lane
+  for (int k = 0; k < N; ++k) value[k] = k % 2 ? 0 : -1, inf[k] = Inf;
+  V changed = {};
+  unsigned j = lo;
+  for (; j + C <= hi; j += C) {
+    V x, u, d;
+    std::memcpy(&x, r + j, sizeof x);
+    std::memcpy(&u, up + j, sizeof u);
+    std::memcpy(&d, down + j, sizeof d);
+    V l;  // each cell's value in both of its lanes
+    if constexpr (N == 4)
+      l = __builtin_shufflevector(x, x, 0, 0, 2, 2);
+    else
+      l = __builtin_shufflevector(x, x, 0, 0, 2, 2, 4, 4, 6, 6);
+    l = l < inf ? l : inf;
+    V t = u < d ? u : d;
+    t = V(U(t) + U(l));              // unsigned: the lanes of values may wrap, and are dropped
+    t = (t & ~value) | (x & value);  // values as they were
+    const V y = t < x ? t : x;
+    changed |= y != x;
+    std::memcpy(r + j, &y, sizeof y);
+  }
+  std::uint64_t lanes[sizeof(V) / 8], any = 0;
+  std::memcpy(lanes, &changed, sizeof lanes);
+  for (std::uint64_t w : lanes) any |= w;
+  return AcrossPlain(r, up, down, j, hi) || any;
+}
+bool AcrossBase(Cell* r, const Cell* up, const Cell* down, unsigned lo, unsigned hi) {
+  return AcrossVectors<4>(r, up, down, lo, hi);
+}
+#if defined(__x86_64__) || defined(__i386__)
+[[gnu::target("avx2")]] bool AcrossWide(Cell* r, const Cell* up, const Cell* down, unsigned lo,
+                                        unsigned hi) {
+  return AcrossVectors<8>(r, up, down, lo, hi);
+}
+#endif
+#endif
+
+// The processor's way, chosen once.
+bool (*Across)(Cell*, const Cell*, const Cell*, unsigned, unsigned) = AcrossPlain;
+void ChooseAcross() {
+  Across = AcrossPlain;
+  if (Vectors == 0) return;
+#if GRIDCOST_HAVE_VECTORS
+  Across = AcrossBase;
+#if defined(__x86_64__) || defined(__i386__)
+  if (Vectors > 1 && __builtin_cpu_supports("avx2")) Across = AcrossWide;
+#endif
+#endif
+}
+
+// Rows' columns in blocks of SweepBlock, a bit each: the blocks of a row whose neighbours above
+// or below changed since it was last looked at.
+std::vector<std::uint64_t> need;
+std::size_t words;  // words of need a row
+
+bool Has(const std::uint64_t* w, unsigned b) { return w[b / 64] >> (b % 64) & 1; }
+void Set(std::uint64_t* w, unsigned b) { w[b / 64] |= 1ull << (b % 64); }
+
+// The first block at or after b whose bit is set in w, or UINT_MAX.
+unsigned NextSet(const std::uint64_t* w, unsigned b) {
+  std::size_t k = b / 64;
+  if (k >= words) return UINT_MAX;
+  for (std::uint64_t bits = w[k] & (~0ull << (b % 64));; bits = w[k]) {
+    if (bits) return unsigned(k * 64 + std::countr_zero(bits));
+    if (++k == words) return UINT_MAX;
+  }
+}
+
+// The last block at or before b whose bit is set in w, or UINT_MAX.
+unsigned PrevSet(const std::uint64_t* w, unsigned b) {
+  std::size_t k = b / 64;
+  for (std::uint64_t bits = w[k] & (~0ull >> (63 - b % 64));; bits = w[k]) {
+    if (bits) return unsigned(k * 64 + 63 - std::countl_zero(bits));
+    if (k-- == 0) return UINT_MAX;
+  }
+}
+
+// Calls f(lo, hi) for the columns of each block whose bit is set in the row at w.
+template <class F>
+void EachBlock(const std::uint64_t* w, F&& f) {
+  for (unsigned b = NextSet(w, 0); b != UINT_MAX; b = NextSet(w, b + 1))
+    f(b * SweepBlock, std::min((b + 1) * SweepBlock, unsigned(m)));
+}
+
+int Far;  // a cost beside the row's ends: no sum from it is below Cap
+
+// One run along row r (see Along, below) from block b, rightwards or leftwards; adds the cells it
+// looks at to seen and returns the block where the next run starts (UINT_MAX: none).
+template <bool Right>
+unsigned Run(Cell* r, std::uint64_t* changed, unsigned b, unsigned& seen) {
+  const unsigned w = unsigned(m), last = (w - 1) / SweepBlock;
+  const unsigned from = Right ? b * SweepBlock - 1 : (b + 1) * SweepBlock;  // the cell before
+  int x = (Right ? b > 0 : from < w) ? r[from].c : Far;
+  for (;; b = Right ? b + 1 : b - 1) {
+    const unsigned lo = b * SweepBlock, hi = std::min(lo + SweepBlock, w);
+    const bool marked = Has(changed, b);
+    bool lowered = false;
+    for (unsigned t = 0; t < hi - lo; ++t) {
+      const unsigned j = Right ? lo + t : hi - 1 - t;
+      const int y = std::min(r[j].c, x + std::min(r[j].L, Inf));
+      if (y < r[j].c) {
+        r[j].c = y, lowered = true;
+      } else if (!marked && !lowered) {
+        seen += t;
+        return Right ? NextSet(changed, b + 1) : b ? PrevSet(changed, b - 1) : UINT_MAX;
+      }
+      x = y;
+    }
+    seen += hi - lo;
+    if (lowered) Set(changed, b);
+    if (b == (Right ? last : 0)) return UINT_MAX;
+  }
+}
+
+// Closes row r along itself after costs changed in the blocks set in changed: left to right,
+// then right to left. Each run starts at a changed block and goes on past the changed blocks
+// while it lowers a cost (a cell it does not lower had its neighbours offered its cost when that
+// was set), then jumps to the next changed block; blocks it lowers join changed. A cell's least
+// cost along the row comes from one side: a way that turns back adds pairs of neighbours, none
+// below zero. Returns the cells looked at.
+unsigned Along(Cell* r, std::uint64_t* changed) {
+  unsigned seen = 0;
+  for (unsigned b = NextSet(changed, 0); b != UINT_MAX;) b = Run<true>(r, changed, b, seen);
+  for (unsigned b = PrevSet(changed, (unsigned(m) - 1) / SweepBlock); b != UINT_MAX;)
+    b = Run<false>(r, changed, b, seen);
+  return seen;
+}
+
+// Hands the sweeps' work over to the radix heap. Costs at or above Inf become Inf, as the queue
+// holds them. It starts from the cells whose steps into the blocks marked in row i were not yet
+// offered: those of rows i - 1 and i + 1 there. A cell at or above Inf is not queued: with
+// negative values its neighbours below Inf are, and offer the sums beyond it (see StepOver).
+template <bool Doubled>
+void HandOver() {
+  for (std::size_t k = 0; k < T; ++k) g[k].c = std::min(g[k].c, Inf);
+  std::vector<std::uint64_t> from(words);  // the blocks of a row whose steps are pending
+  auto each = [&](auto&& seed) {
+    for (int i = 0; i < n; ++i) {
+      std::fill(from.begin(), from.end(), 0);
+      for (int e : {i - 1, i + 1})
+        if (e >= 0 && e < n)
+          for (std::size_t k = 0; k < words; ++k) from[k] |= need[std::size_t(e) * words + k];
+      EachBlock(from.data(), [&](unsigned lo, unsigned hi) {
+        for (unsigned j = lo; j < hi; ++j) {
+          const unsigned u = Id(i, int(j));
+          if (g[u].c < Inf) {
+            seed(u);
+          } else if (Doubled) {
+            if (i > 0 && g[u - W].c < Inf) seed(u - W);
+            if (i + 1 < n && g[u + W].c < Inf) seed(u + W);
+            if (j > 0 && g[u - 1].c < Inf) seed(u - 1);
+            if (j + 1 < unsigned(m) && g[u + 1].c < Inf) seed(u + 1);
+          }
+        }
+      });
+    }
+  };
+  std::uint64_t least = UINT64_MAX;
+  each([&](unsigned u) { least = std::min(least, Key<Doubled>(u)); });
+  if (least != UINT64_MAX)
+    Radix<Doubled>([&](auto& push) { each([&](unsigned u) { push(u, Key<Doubled>(u)); }); }, least);
+  std::vector<std::uint64_t>().swap(need);
+}
+
+void Queue(unsigned s);
+
+// The queue from the start, all else unreached, where sweeps leave too much to hand over.
+void Restart(unsigned s) {
+  for (std::size_t k = 0; k < T; ++k)
+    if (g[k].c != INT_MIN) g[k].c = Inf;
   g[s].c = g[s].L;
-  K0 = g[s].L;
+  Queue(s);
+}
+
+// Sweeps from the start s until no row changes (true) or until they have looked at more than
+// SweepWork cells a cell (false); then the queue finishes from the cells whose neighbours were
+// not yet offered their costs, or, when those are more than SweepLeft of the cells, starts
+// again.
+template <bool Doubled>
+bool Sweeps(unsigned s) {
+  Cap = Doubled ? Inf + SweepBound : Inf;
+  Far = Doubled ? Cap + SweepBound : Cap;
+  if (Doubled)
+    for (std::size_t k = 0; k < T; ++k)
+      if (g[k].c != INT_MIN) g[k].c = Cap;
+  g[s].c = g[s].L;
+  ChooseAcross();
+  words = (unsigned(m) + SweepBlock * 64 - 1) / (SweepBlock * 64);
+  need.assign(std::size_t(n) * words, 0);
+  std::vector<std::uint64_t> mine(words), changed(words);  // of the row looked at
+  // Offers the changed blocks' costs to the rows above and below.
+  auto spread = [&](int i) {
+    for (int e : {i - 1, i + 1})
+      if (e >= 0 && e < n)
+        for (std::size_t k = 0; k < words; ++k) need[std::size_t(e) * words + k] |= changed[k];
+  };
+  const int i0 = int((s - 1) / W);
+  Set(changed.data(), (s - 1) % W / SweepBlock);
+  Along(g + Id(i0, 0), changed.data());
+  spread(i0);
+  const double budget = double(n) * unsigned(m) * SweepWork;
+  double work = 0;
+  for (int pass = 0;; ++pass) {
+    bool any = false;
+    for (int t = 0; t < n; ++t) {
+      const int i = pass % 2 ? n - 1 - t : t;
+      std::uint64_t* w = &need[std::size_t(i) * words];
+      std::uint64_t marked = 0;
+      for (std::size_t k = 0; k < words; ++k) marked |= mine[k] = w[k], w[k] = 0;
+      if (!marked) continue;
+      any = true;
+      Cell* r = g + Id(i, 0);
+      const Cell* up = i > 0 ? r - W : r + W;
+      const Cell* down = i + 1 < n ? r + W : up;
+      std::fill(changed.begin(), changed.end(), 0);
+      bool lowered = false;
+      EachBlock(mine.data(), [&](unsigned lo, unsigned hi) {
+        if (Across(r, up, down, lo, hi)) Set(changed.data(), lo / SweepBlock), lowered = true;
+        work += hi - lo;
+      });
+      if (!lowered) continue;
+      work += Along(r, changed.data());
+      spread(i);
+    }
+    if (!any) break;
+    if (work > budget) {
+      std::size_t left = 0;  // cells of the blocks still marked
+      for (std::uint64_t x : need) left += std::size_t(std::popcount(x)) * SweepBlock;
+      if (double(left) <= double(n) * unsigned(m) * SweepLeft) {
+        HandOver<Doubled>();
+      } else {
+        std::vector<std::uint64_t>().swap(need);
+        Restart(s);
+      }
+      return false;
+    }
+  }
+  std::vector<std::uint64_t>().swap(need);
+  return true;
+}
+
+// The queue for the grids sweeps do not take (see Lee), from the start alone.
+void Queue(unsigned s) {
   // The largest rise of a key in one relaxation: a value, or two pair sums with a step over.
   const long long rise = std::max(0LL, Lo < 0 ? 4 * Hi : Hi);
-  if (rise < 4096) {
+  if (rise < 4096 && Way < 2) {
     if (Lo >= 0)
       rise < 64 ? Buckets<false, 64>(s) : Buckets<false, 4096>(s);
     else
@@ -1012,26 +1289,63 @@ void Lee(int i0, int j0) {
     return;
   }
   // Wide values: coarse buckets 2^shift keys wide, unless many cells are narrow: cheap regions
-  // of those would crowd into few buckets, whose heaps would do all the work (one huge value
-  // among small ones, or small ones beside walls of big ones). Those take the radix heap, which
-  // the largest value does not slow. One pass over L counts them. There, with negative values,
-  // few values narrower than the least width leave few cells waiting at once: entries may hold
-  // their keys (on walls of 1024 beside rows of -2 and 2, which crowd coarse buckets, some 15 %
-  // faster than entries of cells alone). rise < 4095 << least: a ring of 4096 buckets that wide,
-  // or of 4096 >> Spread wider ones, never wraps.
-  const int least = std::bit_width(std::uint64_t(rise) / 4095);
+  // of those would crowd into few buckets, whose heaps would do all the work. Those take the
+  // radix heap, which the largest value does not slow. rise < 4095 << least: a ring of 4096
+  // buckets that wide, or of 4096 >> Spread wider ones, never wraps.
+  const int least = std::bit_width(std::uint64_t(std::max(rise, 1LL)) / 4095);
   const int shift = least + (Lo >= 0 ? Spread : NegSpread);
-  const std::uint64_t cells = std::uint64_t(n) * unsigned(m), few = cells / 16;
+  const double few = double(n) * unsigned(m) * NarrowShare;
   if (Lo >= 0) {
-    const bool even = GRIDCOST_QUEUE ? GRIDCOST_QUEUE == 1 : Narrow<false>(shift, 0).first < few;
-    even ? Coarse<false, (4096 >> Spread)>(s, shift) : Radix<false, false>({s}, 0);
+    const bool even = Way >= 2 ? Way == 2 : double(Narrow<false>(shift)) < few;
+    even ? Coarse<false, (4096 >> Spread)>(s, shift) : RadixFrom<false>({s}, 0);
+  } else {
+    const bool even = Way >= 2 ? Way == 2 : double(Narrow<true>(shift)) < few;
+    even ? Coarse<true, (4096 >> NegSpread)>(s, shift) : RadixFrom<true>({s}, 0);
+  }
+}
+
+// The share of cells, in every SweepRows-th row (an odd step, so that rows alternating in twos or
+// fours are all counted), whose value is that of the cell on their right.
+double Equal() {
+  std::uint64_t same = 0, seen = 0;
+  for (int i = 0; i < n; i += SweepRows)
+    for (unsigned k = Id(i, 0), e = k + unsigned(m) - 1; k < e; ++k, ++seen)
+      same += g[k].L == g[k + 1].L;
+  return seen ? double(same) / double(seen) : 1;
+}
+
+// Spreads least costs from the start (i0, j0) over the whole of c. The way is chosen by the
+// values (falls: negative values; rise: the most a key rises in a step, see Queue):
+//
+// | grid                                  | way                          | exact because         |
+// |---------------------------------------|------------------------------|-----------------------|
+// | one row; or values within             | Sweeps; past SweepWork cells | a fixpoint of sweeps  |
+// | +-SweepBound (any without falls), and | a cell, the radix heap from  | is the least cost; the|
+// | at least SweepEqual of the cells like | the cells left (or Queue     | heap starts from every|
+// | their right neighbour                 | afresh past SweepLeft)       | cell not yet offered  |
+// | others, rise below 64 or 4096         | Buckets: a ring, one a key   | keys never lower; the |
+// |                                       |                              | ring outlasts a rise  |
+// | wide, under NarrowShare of the cells  | Coarse buckets; the radix    | a wide cell is final  |
+// | narrow                                | heap once Most of them wait  | when its bucket comes |
+// | wide, others                          | Radix heap                   | keys never lower      |
+//
+// Keys are costs, or with falls the sums of neighbouring pairs along a path (see KeyOf): a queue
+// taking them in order settles each cost. Sweeps pay where costs run straight for long
+// stretches (regions of one value, walls): there a few passes settle the grid. On grids of mixed
+// values, least paths turn up and down at every few cells, each turn costs sweeps a pass, and the
+// queue is faster: their share of like neighbours tells the two apart before either runs.
+void Lee(int i0, int j0) {
+  const unsigned s = Id(i0, j0);
+  g[s].c = g[s].L;
+  K0 = g[s].L;
+  const bool falls = Lo < 0;
+  if (!falls && g[s].L >= Inf) return;  // every other sum is at or above Inf
+  const bool fit = !falls || std::max(Hi, -Lo) <= SweepBound;
+  if (fit && Way <= 1 && (Way == 1 || n == 1 || Equal() >= SweepEqual)) {
+    falls ? Sweeps<true>(s) : Sweeps<false>(s);
     return;
   }
-  const auto [near, tiny] = Narrow<true>(shift, least);
-  if (GRIDCOST_QUEUE ? GRIDCOST_QUEUE == 1 : near < few)
-    Coarse<true, (4096 >> NegSpread)>(s, shift);
-  else
-    tiny < few ? Radix<true, true>({s}, 0) : Radix<true, false>({s}, 0);
+  Queue(s);
 }
 
 // ---- Writer ----
@@ -1059,8 +1373,7 @@ void Store8(char* q, std::uint64_t w) {
 // to 12 bytes at q whatever the width (fixed-size moves), so q needs that room.
 char* Put(char* q, int x) {
   // Costs of 0..9999 (most, on grids of small values) are one copy of 4 bytes from a table:
-  // "%3d" and a spare byte below 1000, "%4d" from there. At 2000 x 2000 of 0..9 the writer
-  // went from 16 % of the run to 8 % (perf).
+  // "%3d" and a spare byte below 1000, "%4d" from there.
   static constexpr auto small = [] {
     std::array<char, 40000> a{};
     for (int k = 0; k < 10000; ++k) {

@@ -71,6 +71,28 @@ def values(rng, kind, n, m):
     if kind == "walls":  # small rows between walls of big values, each wall lowered from both sides
         return [[0 if j == 0 else 10**6 - rng.randint(0, 9) if i % 2 else rng.randint(0, 3)
                  for j in range(m)] for i in range(n)]
+    if kind in ("winding", "winding falls"):  # corridors down one column and up the next,
+        # joined at alternate ends, through walls one to three cells thick: each turn costs
+        # sweeps a pass, and a long one makes them stop; with falls, the corridor's floor is
+        # deep falls beside high rises, its walls higher still
+        step = rng.randint(2, 4)
+        wall = rng.choice([1, 9, 1000, 10**6])
+        g = [[0 if j % step == 0 else wall for j in range(m)] for _ in range(n)]
+        for c in range(0, m - step, step):
+            end = 0 if c // step % 2 == 0 else n - 1
+            for j in range(c + 1, c + step):
+                g[end][j] = 0
+        if kind == "winding falls":
+            fall = rng.choice([9, 10**6, 2**24, 2**28])
+            g = [[(-fall if (i + j) % 2 == 0 else fall + rng.randint(0, 3)) if v == 0
+                  else fall + wall for j, v in enumerate(row)] for i, row in enumerate(g)]
+        return g
+    if kind == "bound":  # values and falls at 2^24, 2^28 (the most sweeps take) and just past,
+        # many alike (so sweeps run): walls and falls whose sums pass Inf and come back
+        hi = rng.choice([2**24, 2**28 - 1, 2**28, 2**28 + 1, 2**29])
+        rises = [v for v in (hi, hi, hi + 1, 2 * hi) if v <= models.INT_MAX]
+        return [[-rng.choice([hi, hi - 1, 7, 0]) if (i + j) % 2 == 0 and rng.random() < 0.5
+                 else rng.choice(rises) for j in range(m)] for i in range(n)]
     if kind == "powers":  # keys that differ in every digit of a radix queue
         return [[1 << rng.randint(0, 30) for _ in range(m)] for _ in range(n)]
     if kind == "large":  # sums run past Inf and the int range
@@ -117,10 +139,13 @@ def gridcost_input(rng):
         n, m = rng.randint(1, 8), rng.randint(1, 8)
     kind = rng.choice(["0/1", "0..9", "0..1000", "wide", "large", "negative", "negative large",
                        "threshold", "negative threshold", "spine", "negative spine", "powers",
-                       "walls", "wide, some narrow", "wide negative"])
+                       "walls", "wide, some narrow", "wide negative", "winding",
+                       "winding falls", "bound"])
     if kind in ("wide, some narrow", "wide negative") and rng.random() < 0.5:  # room for
         # coarse buckets to run
         n, m = rng.randint(16, 40), rng.randint(16, 40)
+    if kind in ("winding", "winding falls") and rng.random() < 0.5:  # turns enough to stall
+        n, m = rng.randint(8, 20), rng.randint(16, 32)
     g = values(rng, kind, n, m)
     coords = [rng.randint(1, n), rng.randint(1, m), rng.randint(1, n), rng.randint(1, m)]
     end = rng.choice(["\n", "\n", "\r\n"])
