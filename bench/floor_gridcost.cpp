@@ -101,8 +101,8 @@ void Store8(char* q, std::uint64_t w) {
 // to 12 bytes at q whatever the width (fixed-size moves), so q needs that room.
 char* Put(char* q, int x) {
   // Costs of 0..9999 (most, on grids of small values) are one copy of 4 bytes from a table:
-  // "%3d" and a spare byte below 1000, "%4d" from there. At 2000 x 2000 of 0..9 the writer
-  // went from 16 % of the run to 8 % (perf).
+  // "%3d" and a spare byte below 1000, "%4d" from there: the writer is then a small share of the
+  // run (bench/RESULTS.md).
   static constexpr auto small = [] {
     std::array<char, 40000> a{};
     for (int k = 0; k < 10000; ++k) {

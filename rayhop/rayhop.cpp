@@ -1041,7 +1041,7 @@ template <class Lane>
 int Banded(std::size_t& at) {
   constexpr std::size_t N = Width<Lane>;
 #if RAYHOP_WAY == 3
-  if (V % 3 == 1) return 0;  // the spans now and then, where a band would do
+  if (V % 3 == 1) return 0;  // every third level swept, where a band would do
 #endif
   if (!T || std::uint64_t(nrows1) * 64 < std::uint64_t(R) * RAYHOP_BANDROWS) return 0;
   std::size_t lo = Wd, hi = 0;
