@@ -766,16 +766,14 @@ template <class Lane>
 
 // The slides within board row r from its frontier cells: a crowded row (one word in RAYHOP_CROWD
 // of its span or more holds frontier cells, as the masks count) a lane at a time over its span, a
-// sparse one, or a span of a word or two, whose lanes would cost more than its words, a frontier
-// word at a time. True when it answers.
+// sparse one a frontier word at a time. True when it answers.
 template <class Lane>
 [[gnu::always_inline]] inline bool Fill(std::size_t r) {
   std::size_t lo = lo1[r], hi = std::min<std::size_t>(hi1[r] + 1, Wd), held = 0;
-  const bool wide = Masked && hi1[r] - lo1[r] > 2;
-  if (wide)
+  if (Masked)
     for (std::size_t q = lo / 32; q < (hi1[r] + 31) / 32; ++q) held += Cells<Lane>(m1[r * Wm + q]);
-  if (wide && held * RAYHOP_CROWD >= hi1[r] - lo1[r] ? FillDense<Lane>(r, lo, hi)
-                                                     : FillSparse(r, lo, hi))
+  if (Masked && held * RAYHOP_CROWD >= hi1[r] - lo1[r] ? FillDense<Lane>(r, lo, hi)
+                                                       : FillSparse(r, lo, hi))
     return true;
   Span(r, lo, hi);
   return Final(r, lo, hi);
@@ -897,7 +895,11 @@ template <int d = 0>
                                             std::int64_t budget) {
   if constexpr (d < 8) {
     if (T ? !dj[d] : !di[d]) {
-      if (Along<di[d] + dj[d]>(T ? j : i, T ? i : j, spent)) return 1;
+      // Most slides stop at their first cell: that one test spares Along's set-up.
+      const int x = i + di[d], y = j + dj[d];
+      if (OK(x, y) && !(a[At(x, y)] & Bit(x, y)) &&
+          Along<di[d] + dj[d]>(T ? j : i, T ? i : j, spent))
+        return 1;
     } else {
       // A landed cell stops the slide: it slides the same way itself.
       for (int x = i + di[d], y = j + dj[d]; OK(x, y) && !(a[At(x, y)] & Bit(x, y));
