@@ -44,6 +44,9 @@
 #include <utility>
 #include <vector>
 
+// Why lee.out is not opened, when it is lee.in under another name.
+const char SameIn[] = "is the same file as lee.in";
+
 #ifdef _WIN32
 #include <fcntl.h>
 // Text files end their lines in CR LF on Windows; input accepts both everywhere.
@@ -58,9 +61,28 @@ bool SameFile(const char* a, const char* b) {
   return std::filesystem::equivalent(a, b, e);
 }
 int CloseFile(int fd) { return _close(fd); }
-// The C runtime here has no readlink, and making a symbolic link takes a privilege a batch
-// run seldom has: a link to a missing lee.in goes unseen.
-bool LinksToIn() { return false; }
+const char Dangles[] = "is a link that does not resolve";
+// Why lee.out must not be created, or null. The C runtime reads no link, and to it a symbolic
+// link that does not resolve is no file at all: Windows lists the link by its name, wine shows
+// nothing and an exclusive create finds the name taken. Either way, where it points cannot be
+// told, and it is refused. A lee.in that names a missing lee.out is seen once lee.out exists:
+// the new, empty file is then removed.
+const char* Dangling(bool inMissing) {
+  _finddata_t f;
+  const intptr_t h = _findfirst("lee.out", &f);
+  if (h != -1) {
+    _findclose(h);
+    const int fd = _open("lee.out", _O_RDONLY | _O_BINARY);
+    if (fd >= 0) return _close(fd), nullptr;
+    return errno == ENOENT ? Dangles : nullptr;
+  }
+  const int fd = OpenFile("lee.out", _O_WRONLY | _O_CREAT | _O_EXCL);
+  if (fd < 0) return errno == EEXIST ? Dangles : nullptr;  // other failures: OpenOut tells them
+  _close(fd);
+  if (!inMissing || !SameFile("lee.in", "lee.out")) return nullptr;
+  _unlink("lee.out");
+  return SameIn;
+}
 // The C runtime gives a process without standard handles descriptors that fail quietly, so a
 // file opened later never takes their place: nothing to guard.
 int GuardStandard() { return 0; }
@@ -76,29 +98,84 @@ bool SameFile(const char* a, const char* b) {
   return stat(a, &x) == 0 && stat(b, &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
 }
 int CloseFile(int fd) { return close(fd); }
-// Whether lee.out is a symbolic link, or a chain of them, that ends at the name lee.in in this
-// folder while no file has it: creating lee.out would create lee.in. Fixed buffers, as for
-// SameFile; a path too long for them is a path the system refuses to create as well.
-bool LinksToIn() {
-  char path[4096] = "lee.out", to[4096];
-  struct stat s;
-  for (int hop = 0; lstat(path, &s) == 0; ++hop) {
-    if (!S_ISLNK(s.st_mode) || hop == 40) return false;  // a file (SameFile tells) or a loop
-    const long k = long(readlink(path, to, sizeof to));
-    if (k < 0 || k == long(sizeof to)) return false;
-    to[k] = 0;
-    // A relative target is taken from the folder of the link.
-    const char* slash = std::strrchr(path, '/');
-    const std::size_t keep = to[0] == '/' || !slash ? 0 : std::size_t(slash - path + 1);
-    if (keep + std::size_t(k) >= sizeof path) return false;
-    std::memcpy(path + keep, to, std::size_t(k) + 1);
+// Chains of symbolic links are followed a link at a time, from the folder of each, as the system
+// follows them: no path is longer than one link's target, however long the chain. Past Hops
+// links the system refuses a chain too, so the check stops there and refuses it first. The
+// buffers are static: static initialisation may run on a stack of a few KiB.
+constexpr int Hops = 40;              // Linux's own limit
+constexpr std::size_t Target = 4096;  // bytes of a target read, the system's longest
+#ifdef O_PATH
+constexpr int Look = O_PATH;  // a folder opened only to look names up in it, as the system does
+#else
+constexpr int Look = O_RDONLY;
+#endif
+// Where a chain of links ends: a name in a folder (AT_FDCWD, or one opened on the way), which
+// is a file (found), not a link, or missing.
+struct End {
+  int dir;
+  bool found;
+  char name[Target + 1];
+};
+End inEnd, outEnd;
+char linked[Target + 1];  // the target of the link being read
+
+// Follows the chain of links from name in this folder to its end. 0, or why the chain cannot be
+// followed (a loop, a target too long, a folder that cannot be opened).
+int Follow(const char* name, End& to) {
+  to.dir = AT_FDCWD;
+  std::strcpy(to.name, name);
+  for (int hop = 0;; ++hop) {
+    struct stat s;
+    to.found = fstatat(to.dir, to.name, &s, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!to.found) return errno == ENOENT ? 0 : errno;
+    if (!S_ISLNK(s.st_mode)) return 0;
+    if (hop == Hops) return ELOOP;
+    const long k = long(readlinkat(to.dir, to.name, linked, Target));
+    if (k < 0) return errno;
+    if (k == long(Target)) return ENAMETOOLONG;  // perhaps cut short
+    std::size_t e = std::size_t(k);
+    while (e > 1 && linked[e - 1] == '/') --e;  // "x/" names x, which must then be a folder
+    linked[e] = 0;
+    const char* base = linked;
+    if (char* slash = std::strrchr(linked, '/')) {  // the folder part, from the root when absolute
+      *slash = 0;
+      const int next =
+          openat(to.dir, slash == linked ? "/" : linked, Look | O_DIRECTORY | O_CLOEXEC);
+      if (next < 0) return errno;
+      if (to.dir != AT_FDCWD) close(to.dir);
+      to.dir = next;
+      base = slash[1] ? slash + 1 : ".";  // "/" is the root itself
+    }
+    std::memmove(to.name, base, std::strlen(base) + 1);
   }
-  char* slash = std::strrchr(path, '/');
-  if (std::strcmp(slash ? slash + 1 : path, "lee.in") != 0) return false;
-  if (!slash) return true;
-  if (slash == path) return SameFile("/", ".");
-  *slash = 0;
-  return SameFile(path, ".");
+}
+
+// Whether two ends are one missing name in one folder.
+bool SameEnd(const End& a, const End& b) {
+  struct stat s, t;
+  return !a.found && !b.found && std::strcmp(a.name, b.name) == 0 &&
+         fstatat(a.dir, ".", &s, 0) == 0 && fstatat(b.dir, ".", &t, 0) == 0 &&
+         s.st_dev == t.st_dev && s.st_ino == t.st_ino;
+}
+
+// Why lee.out must not be created, or null: its chain of links ends where lee.in's does
+// (through lee.in, or at the name lee.in's chain ends at), so creating it would create the
+// input; or its chain cannot be followed to tell. Only a missing lee.in (inMissing: lee.in
+// not found) ends at a missing name.
+const char* Dangling(bool inMissing) {
+  const char* why = nullptr;
+  inEnd.dir = AT_FDCWD;
+  if (int e = Follow("lee.out", outEnd)) {
+    why = std::strerror(e);
+  } else if (inMissing && !outEnd.found) {
+    if (int f = Follow("lee.in", inEnd))
+      why = std::strerror(f);
+    else if (SameEnd(inEnd, outEnd))
+      why = SameIn;
+  }
+  for (int dir : {inEnd.dir, outEnd.dir})
+    if (dir >= 0) close(dir);
+  return why;
 }
 // A closed descriptor 0, 1 or 2 would be taken by the next file opened, and a diagnostic would
 // land in it: the null device takes it first or, on a system without one, the root folder, which
@@ -159,12 +236,15 @@ int OpenIn() {
   return fd;
 }
 
-// lee.out must not be lee.in under another name (a link): emptying it would destroy the input,
-// and creating it through a link to a missing lee.in would leave an input the run never had.
-bool Same() { return SameFile("lee.in", "lee.out") || LinksToIn(); }
+// Why lee.out must not be opened, or null. It must not be lee.in under another name (a link):
+// emptying it would destroy the input, and creating it through a link to a missing lee.in
+// would leave an input the run never had. inMissing: lee.in was not found.
+const char* Same(bool inMissing) {
+  return SameFile("lee.in", "lee.out") ? SameIn : Dangling(inMissing);
+}
 
-// Creates or empties "lee.out", unless it is the input; -1 and outErr when it cannot.
-int OpenOut(bool same) {
+// Creates or empties "lee.out", unless same says why not; -1 and outErr when it cannot.
+int OpenOut(const char* same) {
   if (same) return -1;
   int fd = OpenFile("lee.out", O_WRONLY | O_CREAT | O_TRUNC);
   outErr = errno;
@@ -177,7 +257,7 @@ int OpenOut(bool same) {
 
 // Opened in this order before main runs, so "lee.out" exists, empty, from the start of a run.
 int fin = OpenIn();
-bool same = Same();
+const char* same = Same(fin < 0 && inErr == ENOENT);
 int fout = OpenOut(same);
 
 // The grids are flat. Row i starts at index 1 + i * W; the index before each row, and the one
@@ -1459,7 +1539,7 @@ int main() {
 #ifdef SIGPIPE
   std::signal(SIGPIPE, SIG_IGN);  // a diagnostic to a pipe nobody reads: still exit status 1
 #endif
-  if (same) Fail(nullptr, "is the same file as lee.in", "lee.out");
+  if (same) Fail(nullptr, same, "lee.out");
   if (fout < 0) Fail(nullptr, std::strerror(outErr), "lee.out");
   try {  // the queue's buckets may find no memory
     ReadData();

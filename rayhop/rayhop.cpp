@@ -1306,6 +1306,12 @@ const char* Unfit() {
 // no profile is written; nothing else is lost, as the program's files are plain descriptors
 // with nothing buffered. The status stays the run's: 1 for a refusal, 0 once main got through.
 void Profile() {
+#ifndef _WIN32
+  // With GMON_OUT_PREFIX set, glibc's runtime names the profile PREFIX.PID, outside the checks
+  // below and perhaps outside this folder; it reads the variable as it writes. MinGW's runtime
+  // writes gmon.out whatever the environment says.
+  unsetenv("GMON_OUT_PREFIX");
+#endif
   if (const char* why = Unfit()) {
     std::fprintf(stderr, "rayhop: gmon.out: %s; profile not written\n", why);
     std::_Exit(Done ? 0 : 1);

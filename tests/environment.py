@@ -11,11 +11,14 @@ Peak memory is the child's ru_maxrss, which includes some 10 MiB of this script'
 the child starts with; the bounds below allow for that.
 
 Usage: environment.py gridcost|rayhop PROGRAM [--sanitized] [--close-fails LIBRARY]
+                      [--emulator WORD]... [--windows]
   --sanitized: the build carries sanitizers, which reserve huge address ranges and shadow
   memory, so rows that limit the address space are skipped, memory bounds are not checked and
   time bounds are widened.
   --close-fails: a library to preload whose close() fails on the output file (close_fails.cpp);
   without it, that row is skipped.
+  --emulator, --windows: a Windows build, started through the emulator (wine); only the rows
+  about links run, as wine shows a folder's symbolic links to a Windows program.
 """
 import os
 import resource
@@ -48,9 +51,10 @@ MAP_ANSWER = b"3\n"
 class Setting:
     """What the run of one program needs: its name, files, and flags from the command line."""
 
-    def __init__(self, which, program, sanitized, close_fails=None):
+    def __init__(self, which, program, sanitized, close_fails=None, emulator=(), windows=False):
         self.which, self.program, self.sanitized = which, program, sanitized
         self.close_fails = close_fails
+        self.emulator, self.windows = list(emulator), windows
         self.input, self.output = (("lee.in", "lee.out") if which == "gridcost"
                                    else ("asteroid07.in", "asteroid.out"))
         self.quick = QUICK * (4 if sanitized else 1)
@@ -87,11 +91,26 @@ def resident(pid):
     return 0
 
 
-def run(s, cwd, limits=None, closed=(), cap=CAP, hard=HARD, tick=None, wrap=(), env=None):
+def run(s, cwd, limits=None, closed=(), cap=CAP, hard=HARD, tick=None, wrap=(), env=None,
+        bare=False):
     """Runs the program in cwd with resource limits set and descriptors closed in the child,
-    started through the command wrap if given, with variables env added to its environment.
-    tick(seconds) is called while it runs. Bounded: killed past hard seconds or cap bytes."""
-    limits = limits or {}
+    started through the command wrap if given (else through the emulator, if any), with
+    variables env added to its environment (bare: env alone). tick(seconds) is called while it
+    runs. Bounded: killed past hard seconds or cap bytes. Under load, wine now and then runs
+    nothing and ends with no diagnostic and a failing status: such a run is made again, at
+    most twice."""
+    for _ in range(3):
+        r = run_once(s, cwd, limits or {}, closed, cap, hard, tick, wrap or s.emulator,
+                     env if bare else {**os.environ, **(env or {})})
+        if not s.emulator or r.err or r.status == 0:
+            break
+    if s.windows:
+        r.err = r.err.replace(b"\r\n", b"\n")
+    return r
+
+
+def run_once(s, cwd, limits, closed, cap, hard, tick, wrap, env):
+    """One run of the program, as run describes."""
 
     def child():
         for res, v in limits.items():
@@ -103,7 +122,7 @@ def run(s, cwd, limits=None, closed=(), cap=CAP, hard=HARD, tick=None, wrap=(), 
     with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
         start = time.monotonic()
         p = subprocess.Popen([*wrap, s.program], cwd=cwd, stdin=subprocess.DEVNULL, stdout=out,
-                             stderr=err, preexec_fn=child, env={**os.environ, **(env or {})})
+                             stderr=err, preexec_fn=child, env=env)
         while True:
             pid, status, usage = os.wait4(p.pid, os.WNOHANG)
             if pid:
@@ -580,28 +599,56 @@ def names(d):
                   for top, dirs, files in os.walk(d) for n in dirs + files)
 
 
-def link_to_missing_input(s, d):
-    """No lee.in, and lee.out a symbolic link that would create it: by its name, from this
-    folder, through a folder and back, by its full path, through a second link. Refused, and
-    nothing created. A link to another missing name is still followed: the run answers there."""
-    want = b"gridcost: lee.out: is the same file as lee.in\n"
-    for target in ("lee.in", "./lee.in", "sub/../lee.in", "FULL", "sub/link"):
+def links(d, pairs):
+    """Makes each (name, target) of pairs in folder d: a symbolic link (target a text, or a
+    function of d), or a folder where target is None."""
+    for name, target in pairs:
+        if target is None:
+            os.makedirs(os.path.join(d, name))
+        else:
+            os.symlink(target(d) if callable(target) else target, os.path.join(d, name))
+
+
+def created_nothing(s, cases):
+    """Runs gridcost once a case, (what, pairs, want), in a folder with no lee.out where
+    links(pairs) sets up the names: None when each is refused with the diagnostic want and no
+    name is created or removed, "skip" when no link can be made here, else what went wrong."""
+    for what, pairs, want in cases:
         d = scratch(s)
         os.remove(os.path.join(d, s.output))
-        os.mkdir(os.path.join(d, "sub"))
         try:
-            os.symlink("../lee.in", os.path.join(d, "sub", "link"))
-            os.symlink(os.path.join(d, "lee.in") if target == "FULL" else target,
-                       os.path.join(d, s.output))
+            links(d, pairs)
         except OSError as e:
             return "skip", f"cannot make a symbolic link: {e}"
         before = names(d)
         r = run(s, d)
         after = names(d)
         if r.killed or r.status != 1 or r.err != want or after != before:
-            made = sorted(set(after) - set(before))
-            return (f"link to {target}: status {r.status}, stderr {r.err[:200]!r}, "
-                    f"created {made or 'nothing'}"), None
+            made = sorted(set(after) - set(before)) or "nothing"
+            gone = sorted(set(before) - set(after)) or "nothing"
+            return (f"{what}: status {r.status}, stderr {r.err[:200]!r}, created {made}, "
+                    f"removed {gone}{', ' + r.killed if r.killed else ''}"), None
+    return None, None
+
+
+SAME = b"gridcost: lee.out: is the same file as lee.in\n"
+# Windows: a link that does not resolve is no file to the C runtime, and where it points
+# cannot be read, so it is refused wherever it points.
+DANGLES = b"gridcost: lee.out: is a link that does not resolve\n"
+LOOP = b"gridcost: lee.out: Too many levels of symbolic links\n"
+
+
+def link_to_missing_input(s, d):
+    """No lee.in, and lee.out a symbolic link that would create it: by its name, from this
+    folder, through a folder and back, by its full path, through a second link. Refused, and
+    nothing created. A link to another missing name is still followed: the run answers there."""
+    full = lambda d: os.path.join(d, "lee.in")
+    problem, detail = created_nothing(s, [
+        (f"link to {target}", [("sub", None), ("sub/link", "../lee.in"),
+                               ("lee.out", full if target == "FULL" else target)], SAME)
+        for target in ("lee.in", "./lee.in", "sub/../lee.in", "FULL", "sub/link")])
+    if problem:
+        return problem, detail
     data, answer = small(s)
     d = scratch(s, data)
     os.remove(os.path.join(d, s.output))
@@ -610,6 +657,65 @@ def link_to_missing_input(s, d):
     if problem:
         return f"link to a missing answer.out: {problem}", None
     return None, "refused, nothing created; a link elsewhere answered"
+
+
+def links_into_missing_input(s, d):
+    """lee.in a symbolic link that does not resolve, and lee.out a link through it, or to where
+    it ends, or lee.in's chain passing through a missing lee.out: creating lee.out would create
+    the file lee.in names. Refused, and nothing created. Links to other missing names are still
+    followed, outside Windows: lee.out is created there, and lee.in is missing."""
+    cases = [("lee.in a link to a missing name", [("lee.in", "missing"), ("lee.out", "lee.in")]),
+             ("lee.in a link into a folder", [("sub", None), ("lee.in", "sub/x"),
+                                             ("lee.out", "lee.in")]),
+             ("both links to one missing name", [("lee.in", "x"), ("lee.out", "x")]),
+             ("lee.in a link through lee.out", [("lee.in", "lee.out"), ("lee.out", "x")]),
+             ("lee.in a link to a missing lee.out", [("lee.in", "lee.out")])]
+    dangles = lambda pairs: s.windows and any(n == "lee.out" for n, _ in pairs)
+    cases = [(what, pairs, DANGLES if dangles(pairs) else SAME) for what, pairs in cases]
+    other = [("lee.in", "x"), ("lee.out", "y")]  # links to two other missing names
+    if s.windows:
+        cases.append(("links to two missing names", other, DANGLES))
+    problem, detail = created_nothing(s, cases)
+    if problem:
+        return problem, detail
+    if s.windows:
+        return None, "refused, nothing created; a link to another missing name refused too"
+    d = scratch(s)
+    os.remove(os.path.join(d, s.output))
+    links(d, other)
+    r = run(s, d)
+    if (r.status != 1 or r.err != b"gridcost: lee.in: No such file or directory\n"
+            or names(d) != ["lee.in", "lee.out", "y"]):
+        return (f"links to two missing names: status {r.status}, stderr {r.err[:200]!r}, "
+                f"names {names(d)} (expected y created)"), None
+    return None, "refused, nothing created; a link to another missing name followed"
+
+
+def long_link_chains(s, d):
+    """lee.out a chain of links whose targets each fit the system's path limit but whose
+    joined text passes it, ending at lee.in; a loop; 41 links, past Linux's limit of 40:
+    refused, nothing created. 40 links to another missing name are followed: the answer is
+    written there."""
+    deep = "/".join(["x" * 250] * 9)  # 2258 bytes of folders
+    back = "./" * 1000 + "../" * 9 + "lee.in"  # from there back to lee.in, 2033 bytes
+    chain = lambda k, end: ([("lee.out", "l1")] + [(f"l{i}", f"l{i + 1}") for i in range(1, k - 1)]
+                            + [(f"l{k - 1}", end)])  # k links
+    problem, detail = created_nothing(s, [
+        ("joined targets of 4291 bytes",
+         [(deep, None), ("lee.out", f"./{deep}/l"), (f"{deep}/l", back)], SAME),
+        ("a loop", [("lee.out", "l1"), ("l1", "lee.out")], LOOP),
+        ("41 links to lee.in", chain(41, "lee.in"), LOOP),
+        ("41 links to another name", chain(41, "answer.out"), LOOP)])
+    if problem:
+        return problem, detail
+    data, answer = small(s)
+    d = scratch(s, data)
+    os.remove(os.path.join(d, s.output))
+    links(d, chain(40, "answer.out"))
+    problem = judge(s, run(s, d), d, answer, BEFORE)
+    if problem:
+        return f"40 links to a missing answer.out: {problem}", None
+    return None, "refused, nothing created; 40 links followed"
 
 
 def profile_kept_out(s, ways):
@@ -680,6 +786,86 @@ def profile_on_map(s, d):
         ("symbolic link", linked(s.input, os.symlink), None)])
 
 
+def profile_name_from_environment(s, d):
+    """GMON_OUT_PREFIX set, which would have the profiling runtime write PREFIX.PID in place of
+    gmon.out: there a FIFO nobody reads, a hard link to asteroid.out or to asteroid07.in, or a
+    folder elsewhere. The name is made before the program starts, by a shell that then becomes
+    it, keeping its process number. The run ends as the row rule says, with nothing behind that
+    name changed and nothing made elsewhere; a profiled build writes gmon.out here."""
+    data, answer = small(s)
+    elsewhere = tempfile.mkdtemp(dir=ROOT)
+    ways = [("a FIFO", "pfx", 'mkfifo "pfx.$$"'),
+            ("a link to asteroid.out", "pfx", 'ln asteroid.out "pfx.$$"'),
+            ("a link to asteroid07.in", "pfx", 'ln asteroid07.in "pfx.$$"'),
+            ("a folder elsewhere", os.path.join(elsewhere, "pfx"), ":")]
+    for what, prefix, make in ways:
+        for given, want in ((data, answer), (b"2 -3\n", None)):
+            d = scratch(s, given)
+            r = run(s, d, hard=s.quick + 5, env={"GMON_OUT_PREFIX": prefix},
+                    wrap=["sh", "-c", make + ' && exec "$0"'])
+            problem = judge(s, r, d, want, BEFORE)
+            if not problem and open(os.path.join(d, s.input), "rb").read() != given:
+                problem = f"{s.input} changed"
+            behind = [n for n in names(d) if n.startswith("pfx.")]
+            if not problem and (names(elsewhere) or len(behind) != (prefix == "pfx")):
+                problem = f"profile written to {behind + names(elsewhere)}"
+            if not problem and s.profiled() and not os.path.isfile(os.path.join(d, "gmon.out")):
+                problem = "no gmon.out"
+            if problem:
+                return f"{what}, {'good' if want else 'bad'} map: {problem}", None
+    return None, "gmon.out here" if s.profiled() else "no profiling in this build"
+
+
+def profiler_without_memory(s, d):
+    """Address-space limits from the least that loads, 16 KiB apart, up to where the profile is
+    written: where the profiling runtime finds no room for its buffers it says so in its own
+    words, and the run goes on without a profile. At every limit the row rule holds, and
+    gmon.out is written unless a line of the runtime says why not."""
+    if s.sanitized:
+        return "skip", "sanitizers reserve more address space than any limit here"
+    if not s.profiled():
+        return "skip", "no profiling in this build"
+    data, answer = small(s)
+    limit, written, told = 1000000, 0, []
+    while limit < 9000000 and written < 4:
+        d = scratch(s, data)
+        r = run(s, d, limits={resource.RLIMIT_AS: limit})
+        limit += 16 * KiB
+        if unloadable(r) or (r.status == -signal.SIGSEGV and not r.err):
+            continue  # the system cannot even start the program
+        runtime = [l for l in r.err.splitlines() if l.startswith(PROFILER)]
+        problem = judge(s, r, d, answer, BEFORE, refuse=NO_ROOM)
+        profiled = os.path.isfile(os.path.join(d, "gmon.out"))
+        if not problem and not profiled and not runtime:
+            problem = "no gmon.out, and no word from the profiling runtime"
+        if problem:
+            return f"at {(limit - 16 * KiB) / 1e6:g} MB: {problem}", None
+        written = written + 1 if profiled else 0
+        told += [(limit - 16 * KiB) / 1e6] if runtime else []
+    if written < 4:
+        return "no profile written even at 9 MB", None
+    span = f"{min(told):g} to {max(told):g} MB" if told else "no limit"
+    return None, f"the runtime out of room at {span}; gmon.out above"
+
+
+def small_stack(s, d):
+    """A stack limit of 16 KiB, then 20 KiB, and an environment of 1 KB: the answer, every time
+    (static initialisation opens the files, on that stack). The room left varies from run to
+    run with where the system places the stack, so each limit is run 20 times."""
+    if s.sanitized:
+        return "skip", "sanitizers need a larger stack"
+    data, answer = small(s)
+    for size in (16 * KiB, 20 * KiB):
+        for k in range(20):
+            d = scratch(s, data)
+            r = run(s, d, limits={resource.RLIMIT_STACK: size}, env={"PAD": "x" * 1000},
+                    bare=True)
+            problem = judge(s, r, d, answer, BEFORE)
+            if problem:
+                return f"at {size // KiB} KiB, run {k + 1}: {problem}", None
+    return None, "answered"
+
+
 def header_alone(s, d):
     """A header alone claiming 10^9 x 1 open cells, under address-space limits of 256 MiB to
     3 GiB: the answer, or a refusal with asteroid.out untouched (everything the search needs is
@@ -717,12 +903,22 @@ ROWS = [  # name, programs it applies to, row
     ("standard descriptors closed, no null device", ("gridcost", "rayhop"), no_null_device),
     ("the output file a link to the input", ("gridcost", "rayhop"), same_file),
     ("lee.out a symbolic link to a missing lee.in", ("gridcost",), link_to_missing_input),
+    ("lee.in a symbolic link that does not resolve, lee.out a link through it", ("gridcost",),
+     links_into_missing_input),
+    ("lee.out a chain of links longer than a path, a loop, 41 links", ("gridcost",),
+     long_link_chains),
     ("gmon.out a FIFO nobody reads, or a device", ("rayhop",), profile_fifo),
     ("gmon.out a link to asteroid.out", ("rayhop",), profile_on_answer),
     ("gmon.out a link to asteroid07.in", ("rayhop",), profile_on_map),
+    ("GMON_OUT_PREFIX naming a FIFO, a link or a folder elsewhere", ("rayhop",),
+     profile_name_from_environment),
+    ("the profiling runtime out of memory", ("rayhop",), profiler_without_memory),
     ("the output file's close fails", ("gridcost", "rayhop"), close_fails),
     ("header alone, 10^9 x 1 open cells", ("rayhop",), header_alone),
+    ("a stack limit of 16 and 20 KiB", ("gridcost", "rayhop"), small_stack),
 ]
+# The rows a Windows build runs under wine, which shows a folder's symbolic links to it.
+ON_WINDOWS = (links_into_missing_input,)
 
 
 def report(s, name, row, counts):
@@ -748,11 +944,13 @@ def main():
     which, program = sys.argv[1], os.path.abspath(sys.argv[2])
     rest = sys.argv[3:]
     library = rest[rest.index("--close-fails") + 1] if "--close-fails" in rest else None
-    s = Setting(which, program, "--sanitized" in rest, library and os.path.abspath(library))
+    emulator = [rest[k + 1] for k, a in enumerate(rest) if a == "--emulator"]
+    s = Setting(which, program, "--sanitized" in rest, library and os.path.abspath(library),
+                emulator, "--windows" in rest)
     counts = {"passed": 0, "failed": 0, "skipped": 0}
     with tempfile.TemporaryDirectory(prefix="environment-") as ROOT:
         for name, programs, row in ROWS:
-            if which in programs:
+            if which in programs and (not s.windows or row in ON_WINDOWS):
                 report(s, name, row, counts)
     line = f"{which}: {counts['passed']} passed, {counts['failed']} failed"
     print(line + (f", {counts['skipped']} skipped" if counts["skipped"] else ""))
