@@ -123,7 +123,7 @@ char linked[Target + 1];  // the target of the link being read
 // followed (a loop, a target too long, a folder that cannot be opened).
 int Follow(const char* name, End& to) {
   to.dir = AT_FDCWD;
-  std::strcpy(to.name, name);
+  std::snprintf(to.name, sizeof to.name, "%s", name);
   for (int hop = 0;; ++hop) {
     struct stat s;
     to.found = fstatat(to.dir, to.name, &s, AT_SYMLINK_NOFOLLOW) == 0;
