@@ -168,9 +168,11 @@ const char* Dangling(bool inMissing) {
   if (int e = Follow("lee.out", outEnd)) {
     why = std::strerror(e);
   } else if (inMissing && !outEnd.found) {
-    if (int f = Follow("lee.in", inEnd))
+    // A folder missing on lee.in's way is not made by creating a file: nothing to refuse.
+    const int f = Follow("lee.in", inEnd);
+    if (f != 0 && f != ENOENT && f != ENOTDIR)
       why = std::strerror(f);
-    else if (SameEnd(inEnd, outEnd))
+    else if (f == 0 && SameEnd(inEnd, outEnd))
       why = SameIn;
   }
   for (int dir : {inEnd.dir, outEnd.dir})
