@@ -63,18 +63,18 @@ bool SameFile(const char* a, const char* b) {
 int CloseFile(int fd) { return _close(fd); }
 const char Dangles[] = "is a link that does not resolve";
 // Why lee.out must not be created, or null. The C runtime reads no link, and to it a symbolic
-// link that does not resolve is no file at all: Windows lists the link by its name, wine shows
-// nothing and an exclusive create finds the name taken. Either way, where it points cannot be
-// told, and it is refused. A lee.in that names a missing lee.out is seen once lee.out exists:
-// the new, empty file is then removed.
+// link that does not resolve is no file at all: Windows lists such a link by its name but
+// cannot open it; wine lists nothing, and there an exclusive create finds the name taken.
+// Either way, where it points cannot be told, and it is refused. A lee.in that names a missing
+// lee.out is seen once lee.out exists: the new, empty file is then removed.
 const char* Dangling(bool inMissing) {
   _finddata_t f;
-  const intptr_t h = _findfirst("lee.out", &f);
-  if (h != -1) {
+  if (const intptr_t h = _findfirst("lee.out", &f); h != -1) {  // listed: does it open?
     _findclose(h);
-    const int fd = _open("lee.out", _O_RDONLY | _O_BINARY);
-    if (fd >= 0) return _close(fd), nullptr;
-    return errno == ENOENT ? Dangles : nullptr;
+    const int fd = OpenFile("lee.out", _O_RDONLY);
+    if (fd < 0) return errno == ENOENT ? Dangles : nullptr;
+    _close(fd);
+    return nullptr;
   }
   const int fd = OpenFile("lee.out", _O_WRONLY | _O_CREAT | _O_EXCL);
   if (fd < 0) return errno == EEXIST ? Dangles : nullptr;  // other failures: OpenOut tells them
