@@ -918,7 +918,7 @@ ROWS = [  # name, programs it applies to, row
     ("a stack limit of 16 and 20 KiB", ("gridcost", "rayhop"), small_stack),
 ]
 # The rows a Windows build runs under wine, which shows a folder's symbolic links to it.
-ON_WINDOWS = (links_into_missing_input,)
+ON_WINDOWS = (same_file, links_into_missing_input)
 
 
 def report(s, name, row, counts):
