@@ -240,7 +240,8 @@ int OpenIn() {
 
 // Why lee.out must not be opened, or null. It must not be lee.in under another name (a link):
 // emptying it would destroy the input, and creating it through a link to a missing lee.in
-// would leave an input the run never had. inMissing: lee.in was not found.
+// would leave an input the run never had. inMissing: lee.in was not found. The links are
+// looked at before lee.out is opened: one that another process changes in between goes unseen.
 const char* Same(bool inMissing) {
   return SameFile("lee.in", "lee.out") ? SameIn : Dangling(inMissing);
 }
