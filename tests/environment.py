@@ -826,11 +826,12 @@ def profiler_without_memory(s, d):
     if not s.profiled():
         return "skip", "no profiling in this build"
     data, answer = small(s)
-    limit, written, told = 1000000, 0, []
-    while limit < 9000000 and written < 4:
+    written, told = 0, []
+    for limit in range(1000000, 9000000, 16 * KiB):
+        if written == 4:
+            break
         d = scratch(s, data)
         r = run(s, d, limits={resource.RLIMIT_AS: limit})
-        limit += 16 * KiB
         if unloadable(r) or (r.status == -signal.SIGSEGV and not r.err):
             continue  # the system cannot even start the program
         runtime = [l for l in r.err.splitlines() if l.startswith(PROFILER)]
@@ -839,9 +840,9 @@ def profiler_without_memory(s, d):
         if not problem and not profiled and not runtime:
             problem = "no gmon.out, and no word from the profiling runtime"
         if problem:
-            return f"at {(limit - 16 * KiB) / 1e6:g} MB: {problem}", None
+            return f"at {limit / 1e6:g} MB: {problem}", None
         written = written + 1 if profiled else 0
-        told += [(limit - 16 * KiB) / 1e6] if runtime else []
+        told += [limit / 1e6] if runtime else []
     if written < 4:
         return "no profile written even at 9 MB", None
     span = f"{min(told):g} to {max(told):g} MB" if told else "no limit"
