@@ -6,12 +6,13 @@ Prints per kind and size: the median wall time of several runs, cells per second
 blocks, so the file no longer counts) and the ratio to each floor measured in the same run.
 
 Usage: bench.py [--build DIR] [--program gridcost|rayhop|all] [--sizes 500,1000,2000] [--runs 5]
-                [--kinds K1,K2] [--rayhop BINARY] [--against BINARY]
+                [--kinds "K1;K2"]... [--rayhop BINARY] [--against BINARY]
 Kinds with a shape of their own (the narrow and wide rayhop maps) run once, at the first size.
 Kinds with sizes of their own run at those of --sizes among them; named in --kinds, at all of
 theirs when --sizes holds none. The header-only claims take seconds and gigabytes today: they
 run only when --kinds names them (or their group, "claims"). --kinds also takes the groups
-"near percolation" and "cost model".
+"near percolation" and "cost model". Kinds are separated by ";" (names hold commas), and
+--kinds may be given more than once.
 --rayhop BINARY times a second rayhop (an older build) in turns with the build's own on every
 map, checks that both answer alike, and prints its time and the build's ratio against it.
 """
@@ -540,7 +541,8 @@ def bench(launcher, name, program, floors, kinds, write, input_name, output_name
                    for k in range(len(floors)))
     if paired:
         head += f" {'paired s':>9} {'p MB':>6} {'p/floor1':>8} {'x vs paired':>11} {'range':>11}"
-    print(f"{'kind':<24} {'size':>13} {'answer':>11} {'time s':>8} {'Mcells/s':>9} {'B/cell':>7} "
+    wide = max([24] + [len(k) for k in kinds])  # a kind's name never pushes the columns along
+    print(f"{'kind':<{wide}} {'size':>13} {'answer':>11} {'time s':>8} {'Mcells/s':>9} {'B/cell':>7} "
           f"{'RSS/cell':>8} {'peak MB':>8}" + head)
     for kind, make in kinds.items():
         for n in sizes_of(kind, sizes, fixed, own or {}, named):
@@ -585,7 +587,7 @@ def bench(launcher, name, program, floors, kinds, write, input_name, output_name
                         f"{'-':>8}"
                     cols += (f" {tp:9.3f} {peak:6.0f} {tf} {t / tp:11.2f} "
                              f"{spread([o[0] / p[0] for o, p in zip(ours, pair)]):>11}")
-                print(f"{kind:<24} {f'{rows_}x{cols_}':>13} {said[:11]:>11} {t:8.3f} "
+                print(f"{kind:<{wide}} {f'{rows_}x{cols_}':>13} {said[:11]:>11} {t:8.3f} "
                       f"{cells / t / 1e6:9.1f} {per_cell:7.1f} {mem / cells:8.1f} "
                       f"{mem / 2**20:8.0f}" + cols, flush=True)
 
@@ -596,8 +598,9 @@ def main():
     ap.add_argument("--program", default="all", choices=["gridcost", "rayhop", "all"])
     ap.add_argument("--sizes", default=None)
     ap.add_argument("--runs", type=int, default=5)
-    ap.add_argument("--kinds", default=None,
-                    help="comma-separated kinds or groups (" + ", ".join(GROUPS) + ")")
+    ap.add_argument("--kinds", action="append", default=[],
+                    help="kinds or groups (" + ", ".join(GROUPS) + ") separated by ';'; "
+                         "may be given more than once")
     ap.add_argument("--rayhop", default=None,
                     help="a second rayhop binary (e.g. an older build), timed in turns with the "
                          "build's own")
@@ -607,8 +610,9 @@ def main():
     b = a.build
     launcher = os.path.abspath(os.path.join(b, "bench", "measure"))
     named = set()
-    for k in (a.kinds.split(",") if a.kinds else []):
-        named.update(GROUPS.get(k, [k]))
+    for k in (k.strip() for arg in a.kinds for k in arg.split(";")):
+        if k:
+            named.update(GROUPS.get(k, [k]))
     if named - GRID_KINDS.keys() - MAP_KINDS.keys():
         sys.exit(f"no such kind: {', '.join(sorted(named - GRID_KINDS.keys() - MAP_KINDS.keys()))}")
     pick = lambda kinds: {k: v for k, v in kinds.items()

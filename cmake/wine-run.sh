@@ -11,7 +11,7 @@
 # background services, their output sent nowhere. Started by the program's run instead, those
 # services would hold the caller's pipes open until the server quits, and a caller that reads
 # the program's output to its end would wait for that. The server is kept 30 s after the last
-# program: a cold start costs about a second, a warm one a few tens of milliseconds.
+# program, since a cold start costs many warm ones (CONTRIBUTING.md, Windows and wine).
 set -eu
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
