@@ -684,18 +684,21 @@ template <class Lane>
 // Which words of a lane a carry along the row reaches, to higher words (Higher) or lower: word k
 // takes one when the word before it makes one (gen) or passes on one it took (prop: all open);
 // c is the carry into the lane, and becomes the carry out of it. All as masks, all ones or none a
-// word; the carries of the lane's words are found at once, by doubling.
+// word. By doubling, g becomes the carries the lane's words make or pass on from before them
+// within the lane, p the words open all the way from the lane's first: the carry in joins
+// through p at the end, so that the chain from one lane's carry to the next stays short.
 template <bool Higher, class Lane>
 [[gnu::always_inline]] inline Lane Carried(const Lane& gen, const Lane& prop, Word& c) {
-  const Word in = Word(0) - c;
   const auto by1 = [](const Lane& x, Word fill) { return Higher ? Up(x, fill) : Down(x, fill); };
-  Lane g = gen | (prop & by1(gen, in));
+  Lane g = gen | (prop & by1(gen, 0)), p = prop & by1(prop, ~Word(0));
   if constexpr (Width<Lane> == 4) {
-    const Lane p = prop & by1(prop, 0);
-    g |= p & (Higher ? Up2(g, in) : Down2(g, in));
+    g |= p & (Higher ? Up2(g, 0) : Down2(g, 0));
+    p &= Higher ? Up2(p, ~Word(0)) : Down2(p, ~Word(0));
   }
-  c = (Higher ? High(g) : Part(g, 0)) & 1;
-  return by1(g, in);
+  const Word in = Word(0) - c;
+  const Lane x = g | (p & in);
+  c = (Higher ? High(x) : Part(x, 0)) & 1;
+  return by1(x, in);
 }
 
 // All ones in each word of the lane that is all ones, else none.
