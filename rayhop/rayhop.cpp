@@ -279,16 +279,20 @@ int Count(const char* what) {
   return int(x);
 }
 
-// Reserves every board the search needs, zeroed: all cells open, nothing landed, and untouched
-// until the search goes there. hline and hcol are where the claim of m x n cells was read, for
-// the diagnostic. Map limit: (m + 2) x (n + 1) + 1 below 2^32 - 1.
-void Reserve(std::uint64_t hline, std::uint64_t hcol) {
-  tline = hline, tcol = hcol;
-  auto refuse = [] { Fail(true, Say("%d x %d cells do not fit in memory", m, n)); };
-  if ((std::uint64_t(m) + 2) * (std::uint64_t(n) + 1) + 1 >= UINT_MAX) refuse();
-  // A board row of one word costs 60 bytes (four words and seven list slots). A wider map keeps
-  // its rows even under 64 columns: along its columns every level would visit every board row.
-  T = RAYHOP_LAYOUT == 2 || (RAYHOP_LAYOUT == 0 && n < RAYHOP_TALL && m > n);
+// The boards' sizes for the layout t (along the columns or not): 64-bit words and 32-bit
+// slots, in 64 bits, as on a 32-bit system they may not fit a size_t. A board row of one word
+// costs 60 bytes (four words and seven list slots).
+void Sizes(bool t, std::uint64_t& words, std::uint64_t& slots) {
+  const std::uint64_t rows = t ? n : m, wd = ((t ? m : n) + 63ull) / 64;
+  const std::uint64_t board = rows * wd, wm = wd > RAYHOP_NARROW ? (wd + 31) / 32 : 0;
+  words = 4 * board + 3 * wd;
+  slots = (wd == 1 ? 5 : 6) * rows + 2 * rows * wm + 2 * board;
+}
+
+// Reserves every board for the layout t, zeroed: all cells open, nothing landed, and untouched
+// until the search goes there. False when they do not fit in memory.
+bool Boards(bool t) {
+  T = t;
   R = T ? n : m;
   C = T ? m : n;
   Wd = (C + 63) / 64;
@@ -296,14 +300,13 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   Top = Word(1) << (C - 1) % 64;
   Masked = Wd > std::uint32_t(RAYHOP_NARROW);
   Wm = Masked ? (Wd + 31) / 32 : 0;
-  // Sizes in 64 bits: on a 32-bit system they may not fit a size_t.
-  const std::uint64_t board = std::uint64_t(R) * Wd, words = 4 * board + 3 * Wd;
-  const std::uint64_t lists = Wd == 1 ? 5 : 6,
-                      slots = lists * R + 2 * std::uint64_t(R) * Wm + 2 * board;
-  if (words > SIZE_MAX / 8 || slots > SIZE_MAX / 4) refuse();
+  std::uint64_t words, slots;
+  Sizes(T, words, slots);
+  if (words > SIZE_MAX / 8 || slots > SIZE_MAX / 4) return false;
   a = static_cast<Word*>(std::calloc(std::size_t(words), 8));
   auto* s = static_cast<std::uint32_t*>(std::calloc(std::size_t(slots), 4));
-  if (!a || !s) refuse();
+  if (!a || !s) return false;
+  const std::size_t board = std::size_t(R) * Wd, lists = Wd == 1 ? 5 : 6;
   St = a + board;
   c1 = St + board;
   c2 = c1 + board;
@@ -315,6 +318,18 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   m2 = m1 + std::size_t(R) * Wm;
   f1 = m2 + std::size_t(R) * Wm;
   f2 = f1 + board;
+  return true;
+}
+
+// Reserves every board the search needs, laid out by the map's shape: a wider map keeps its
+// rows even under 64 columns, as along its columns every level would visit every board row.
+// hline and hcol are where the claim of m x n cells was read, for the diagnostic. Map limit:
+// (m + 2) x (n + 1) + 1 below 2^32 - 1.
+void Reserve(std::uint64_t hline, std::uint64_t hcol) {
+  tline = hline, tcol = hcol;
+  if ((std::uint64_t(m) + 2) * (std::uint64_t(n) + 1) + 1 >= UINT_MAX ||
+      !Boards(RAYHOP_LAYOUT == 2 || (RAYHOP_LAYOUT == 0 && n < RAYHOP_TALL && m > n)))
+    Fail(true, Say("%d x %d cells do not fit in memory", m, n));
 }
 
 // Sets the bits of cells j .. j + 63 of map row i from a mask: into the board b ('1' or '#').
@@ -1389,6 +1404,7 @@ void Guard() {
 #endif
 }
 
+#ifndef RAYHOP_CHECK  // the kernel check (tests/kernels.cpp) brings its own
 int main() {
   Guard();
   Read();
@@ -1396,3 +1412,4 @@ int main() {
   Done = true;
   return 0;
 }
+#endif
