@@ -50,7 +50,8 @@
 
 // ---- Tuning ----
 // What each value does in a normal build; tests/CMakeLists.txt says what the test builds force.
-#ifndef RAYHOP_LAYOUT  // 0: by the map's shape; 1: always along the rows; 2: along the columns
+#ifndef RAYHOP_LAYOUT  // 0: by the map's shape; 1: along the rows; 2: along the columns, where
+                       // that costs little more memory (Reserve)
 #define RAYHOP_LAYOUT 0
 #endif
 #ifndef RAYHOP_TALL  // maps taller than wide and narrower than this go along their columns
@@ -321,14 +322,24 @@ bool Boards(bool t) {
   return true;
 }
 
+// The bytes of the boards for the layout t.
+std::uint64_t Bytes(bool t) {
+  std::uint64_t words, slots;
+  Sizes(t, words, slots);
+  return 8 * words + 4 * slots;
+}
+
 // Reserves every board the search needs, laid out by the map's shape: a wider map keeps its
 // rows even under 64 columns, as along its columns every level would visit every board row.
-// hline and hcol are where the claim of m x n cells was read, for the diagnostic. Map limit:
-// (m + 2) x (n + 1) + 1 below 2^32 - 1.
+// A test build's layout is taken where its boards need at most twice those and 64 MiB, so that
+// it keeps the shipped build's memory bounds. hline and hcol are where the claim of m x n cells
+// was read, for the diagnostic. Map limit: (m + 2) x (n + 1) + 1 below 2^32 - 1.
 void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   tline = hline, tcol = hcol;
-  if ((std::uint64_t(m) + 2) * (std::uint64_t(n) + 1) + 1 >= UINT_MAX ||
-      !Boards(RAYHOP_LAYOUT == 2 || (RAYHOP_LAYOUT == 0 && n < RAYHOP_TALL && m > n)))
+  bool t = n < RAYHOP_TALL && m > n;
+  if (RAYHOP_LAYOUT && Bytes(RAYHOP_LAYOUT == 2) <= 2 * Bytes(t) + (1 << 26))
+    t = RAYHOP_LAYOUT == 2;
+  if ((std::uint64_t(m) + 2) * (std::uint64_t(n) + 1) + 1 >= UINT_MAX || !Boards(t))
     Fail(true, Say("%d x %d cells do not fit in memory", m, n));
 }
 
