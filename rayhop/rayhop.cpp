@@ -98,6 +98,10 @@ static_assert(RAYHOP_BAND <= 3, "bands of one to three lanes are built");
 #ifndef RAYHOP_LANES  // 0: the processor's widest lanes; 1: a word; 2: 16 bytes
 #define RAYHOP_LANES 0
 #endif
+#ifndef RAYHOP_PICK  // 1 (test builds): the layout, the masks and the lanes picked at random by
+                     // the map's size, in place of RAYHOP_LAYOUT, RAYHOP_NARROW and RAYHOP_LANES
+#define RAYHOP_PICK 0
+#endif
 #ifndef RAYHOP_BLOCK  // bytes the reader takes at a time
 #define RAYHOP_BLOCK (1 << 18)
 #endif
@@ -152,7 +156,8 @@ std::uint32_t Wm;            // mask words in a board row (none when not Masked)
 // Per board row, Wm mask words: the words of c1 and c2 that hold bits, for the fills. Land writes
 // every mask word over a row's span; those outside are never read.
 Mask *m1, *m2;
-bool Masked;  // rows of more than RAYHOP_NARROW words keep masks
+bool Masked;           // rows of more than RAYHOP_NARROW words keep masks
+std::uint64_t Picked;  // RAYHOP_PICK: random bits from the map's size, the same on every run
 
 // ---- Diagnostics ----
 
@@ -285,7 +290,8 @@ int Count(const char* what) {
 // costs 60 bytes (four words and seven list slots).
 void Sizes(bool t, std::uint64_t& words, std::uint64_t& slots) {
   const std::uint64_t rows = t ? n : m, wd = ((t ? m : n) + 63ull) / 64;
-  const std::uint64_t board = rows * wd, wm = wd > RAYHOP_NARROW ? (wd + 31) / 32 : 0;
+  const std::uint64_t board = rows * wd,
+                      wm = RAYHOP_PICK || wd > RAYHOP_NARROW ? (wd + 31) / 32 : 0;
   words = 4 * board + 3 * wd;
   slots = (wd == 1 ? 5 : 6) * rows + 2 * rows * wm + 2 * board;
 }
@@ -299,8 +305,8 @@ bool Boards(bool t) {
   Wd = (C + 63) / 64;
   Last = C % 64 ? (Word(1) << C % 64) - 1 : ~Word(0);
   Top = Word(1) << (C - 1) % 64;
-  Masked = Wd > std::uint32_t(RAYHOP_NARROW);
-  Wm = Masked ? (Wd + 31) / 32 : 0;
+  Masked = RAYHOP_PICK ? Picked >> 1 & 1 : Wd > std::uint32_t(RAYHOP_NARROW);
+  Wm = RAYHOP_PICK || Masked ? (Wd + 31) / 32 : 0;
   std::uint64_t words, slots;
   Sizes(T, words, slots);
   if (words > SIZE_MAX / 8 || slots > SIZE_MAX / 4) return false;
@@ -337,8 +343,10 @@ std::uint64_t Bytes(bool t) {
 void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   tline = hline, tcol = hcol;
   bool t = n < RAYHOP_TALL && m > n;
-  if (RAYHOP_LAYOUT && Bytes(RAYHOP_LAYOUT == 2) <= 2 * Bytes(t) + (1 << 26))
-    t = RAYHOP_LAYOUT == 2;
+  Picked = (std::uint64_t(m) << 32 | unsigned(n)) * 0x9e3779b97f4a7c15;
+  Picked ^= Picked >> 29, Picked *= 0xbf58476d1ce4e5b9, Picked ^= Picked >> 32;
+  const bool want = RAYHOP_PICK ? Picked & 1 : RAYHOP_LAYOUT == 2;
+  if ((RAYHOP_PICK || RAYHOP_LAYOUT) && Bytes(want) <= 2 * Bytes(t) + (1 << 26)) t = want;
   if ((std::uint64_t(m) + 2) * (std::uint64_t(n) + 1) + 1 >= UINT_MAX || !Boards(t))
     Fail(true, Say("%d x %d cells do not fit in memory", m, n));
 }
@@ -1282,11 +1290,18 @@ template <class Lane>
 [[gnu::flatten]] int SearchPlain() {
   return Search<std::conditional_t<RAYHOP_LANES == 1, Word, Pair>>();
 }
+#if RAYHOP_PICK
+[[gnu::flatten]] int SearchWord() { return Search<Word>(); }
+#endif
 
 // The search, on the processor's widest lanes, chosen once. Kept out of line, so that the
 // profile names it.
 [[gnu::noinline]] int Lee() {
   if (!a) return 0;  // no row or no column: nothing to seed
+#if RAYHOP_PICK
+  if (!(Picked >> 2 & 3)) return SearchWord();
+  if ((Picked >> 2 & 3) == 1) return SearchPlain();
+#endif
 #if RAYHOP_QUAD
   // The check reads a word the runtime fills before main.
   if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")) return SearchQuad();
