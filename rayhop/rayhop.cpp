@@ -50,7 +50,8 @@
 
 // ---- Tuning ----
 // What each value does in a normal build; tests/CMakeLists.txt says what the test builds force.
-#ifndef RAYHOP_LAYOUT  // 0: by the map's shape; 1: always along the rows; 2: along the columns
+#ifndef RAYHOP_LAYOUT  // 0: by the map's shape; 1: along the rows; 2: along the columns, where
+                       // that costs little more memory (Reserve)
 #define RAYHOP_LAYOUT 0
 #endif
 #ifndef RAYHOP_TALL  // maps taller than wide and narrower than this go along their columns
@@ -96,6 +97,10 @@ static_assert(RAYHOP_BAND <= 3, "bands of one to three lanes are built");
 #endif
 #ifndef RAYHOP_LANES  // 0: the processor's widest lanes; 1: a word; 2: 16 bytes
 #define RAYHOP_LANES 0
+#endif
+#ifndef RAYHOP_PICK  // 1 (test builds): the layout, the masks and the lanes picked at random by
+                     // the map's size, in place of RAYHOP_LAYOUT, RAYHOP_NARROW and RAYHOP_LANES
+#define RAYHOP_PICK 0
 #endif
 #ifndef RAYHOP_BLOCK  // bytes the reader takes at a time
 #define RAYHOP_BLOCK (1 << 18)
@@ -151,7 +156,8 @@ std::uint32_t Wm;            // mask words in a board row (none when not Masked)
 // Per board row, Wm mask words: the words of c1 and c2 that hold bits, for the fills. Land writes
 // every mask word over a row's span; those outside are never read.
 Mask *m1, *m2;
-bool Masked;  // rows of more than RAYHOP_NARROW words keep masks
+bool Masked;           // rows of more than RAYHOP_NARROW words keep masks
+std::uint64_t Picked;  // RAYHOP_PICK: random bits from the map's size, the same on every run
 
 // ---- Diagnostics ----
 
@@ -279,31 +285,39 @@ int Count(const char* what) {
   return int(x);
 }
 
-// Reserves every board the search needs, zeroed: all cells open, nothing landed, and untouched
-// until the search goes there. hline and hcol are where the claim of m x n cells was read, for
-// the diagnostic. Map limit: (m + 2) x (n + 1) + 1 below 2^32 - 1.
-void Reserve(std::uint64_t hline, std::uint64_t hcol) {
-  tline = hline, tcol = hcol;
-  auto refuse = [] { Fail(true, Say("%d x %d cells do not fit in memory", m, n)); };
-  if ((std::uint64_t(m) + 2) * (std::uint64_t(n) + 1) + 1 >= UINT_MAX) refuse();
-  // A board row of one word costs 60 bytes (four words and seven list slots). A wider map keeps
-  // its rows even under 64 columns: along its columns every level would visit every board row.
-  T = RAYHOP_LAYOUT == 2 || (RAYHOP_LAYOUT == 0 && n < RAYHOP_TALL && m > n);
+// The boards' sizes for the layout t (along the columns or not): 64-bit words and 32-bit
+// slots, in 64 bits, as on a 32-bit system they may not fit a size_t. A board row of one word
+// costs 60 bytes (four words and seven list slots).
+void Sizes(bool t, std::uint64_t& words, std::uint64_t& slots) {
+  const std::uint64_t rows = t ? n : m, wd = ((t ? m : n) + 63ull) / 64;
+  const std::uint64_t board = rows * wd,
+                      wm = RAYHOP_PICK || wd > RAYHOP_NARROW ? (wd + 31) / 32 : 0;
+  words = 4 * board + 3 * wd;
+  slots = (wd == 1 ? 5 : 6) * rows + 2 * rows * wm + 2 * board;
+}
+
+// Reserves every board for the layout t, zeroed: all cells open, nothing landed, and untouched
+// until the search goes there. False when they do not fit in memory.
+bool Boards(bool t) {
+  T = t;
   R = T ? n : m;
   C = T ? m : n;
   Wd = (C + 63) / 64;
   Last = C % 64 ? (Word(1) << C % 64) - 1 : ~Word(0);
   Top = Word(1) << (C - 1) % 64;
-  Masked = Wd > std::uint32_t(RAYHOP_NARROW);
-  Wm = Masked ? (Wd + 31) / 32 : 0;
-  // Sizes in 64 bits: on a 32-bit system they may not fit a size_t.
-  const std::uint64_t board = std::uint64_t(R) * Wd, words = 4 * board + 3 * Wd;
-  const std::uint64_t lists = Wd == 1 ? 5 : 6,
-                      slots = lists * R + 2 * std::uint64_t(R) * Wm + 2 * board;
-  if (words > SIZE_MAX / 8 || slots > SIZE_MAX / 4) refuse();
+  Masked = RAYHOP_PICK ? Picked >> 1 & 1 : Wd > std::uint32_t(RAYHOP_NARROW);
+  Wm = RAYHOP_PICK || Masked ? (Wd + 31) / 32 : 0;
+  std::uint64_t words, slots;
+  Sizes(T, words, slots);
+  if (words > SIZE_MAX / 8 || slots > SIZE_MAX / 4) return false;
   a = static_cast<Word*>(std::calloc(std::size_t(words), 8));
   auto* s = static_cast<std::uint32_t*>(std::calloc(std::size_t(slots), 4));
-  if (!a || !s) refuse();
+  if (!a || !s) {  // both or neither
+    std::free(a), std::free(s);
+    a = nullptr;
+    return false;
+  }
+  const std::size_t board = std::size_t(R) * Wd, lists = Wd == 1 ? 5 : 6;
   St = a + board;
   c1 = St + board;
   c2 = c1 + board;
@@ -315,6 +329,30 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   m2 = m1 + std::size_t(R) * Wm;
   f1 = m2 + std::size_t(R) * Wm;
   f2 = f1 + board;
+  return true;
+}
+
+// The bytes of the boards for the layout t.
+std::uint64_t Bytes(bool t) {
+  std::uint64_t words, slots;
+  Sizes(t, words, slots);
+  return 8 * words + 4 * slots;
+}
+
+// Reserves every board the search needs, laid out by the map's shape: a wider map keeps its
+// rows even under 64 columns, as along its columns every level would visit every board row.
+// A test build's layout is taken where its boards need at most twice those and 64 MiB, so that
+// it keeps the shipped build's memory bounds. hline and hcol are where the claim of m x n cells
+// was read, for the diagnostic. Map limit: (m + 2) x (n + 1) + 1 below 2^32 - 1.
+void Reserve(std::uint64_t hline, std::uint64_t hcol) {
+  tline = hline, tcol = hcol;
+  bool t = n < RAYHOP_TALL && m > n;
+  Picked = (std::uint64_t(m) << 32 | unsigned(n)) * 0x9e3779b97f4a7c15;
+  Picked ^= Picked >> 29, Picked *= 0xbf58476d1ce4e5b9, Picked ^= Picked >> 32;
+  const bool want = RAYHOP_PICK ? Picked & 1 : RAYHOP_LAYOUT == 2;
+  if ((RAYHOP_PICK || RAYHOP_LAYOUT) && Bytes(want) <= 2 * Bytes(t) + (1 << 26)) t = want;
+  if ((std::uint64_t(m) + 2) * (std::uint64_t(n) + 1) + 1 >= UINT_MAX || !Boards(t))
+    Fail(true, Say("%d x %d cells do not fit in memory", m, n));
 }
 
 // Sets the bits of cells j .. j + 63 of map row i from a mask: into the board b ('1' or '#').
@@ -684,18 +722,21 @@ template <class Lane>
 // Which words of a lane a carry along the row reaches, to higher words (Higher) or lower: word k
 // takes one when the word before it makes one (gen) or passes on one it took (prop: all open);
 // c is the carry into the lane, and becomes the carry out of it. All as masks, all ones or none a
-// word; the carries of the lane's words are found at once, by doubling.
+// word. By doubling, g becomes the carries the lane's words make or pass on from before them
+// within the lane, p the words open all the way from the lane's first: the carry in joins
+// through p at the end, so that the chain from one lane's carry to the next stays short.
 template <bool Higher, class Lane>
 [[gnu::always_inline]] inline Lane Carried(const Lane& gen, const Lane& prop, Word& c) {
-  const Word in = Word(0) - c;
   const auto by1 = [](const Lane& x, Word fill) { return Higher ? Up(x, fill) : Down(x, fill); };
-  Lane g = gen | (prop & by1(gen, in));
+  Lane g = gen | (prop & by1(gen, 0)), p = prop & by1(prop, ~Word(0));
   if constexpr (Width<Lane> == 4) {
-    const Lane p = prop & by1(prop, 0);
-    g |= p & (Higher ? Up2(g, in) : Down2(g, in));
+    g |= p & (Higher ? Up2(g, 0) : Down2(g, 0));
+    p &= Higher ? Up2(p, ~Word(0)) : Down2(p, ~Word(0));
   }
-  c = (Higher ? High(g) : Part(g, 0)) & 1;
-  return by1(g, in);
+  const Word in = Word(0) - c;
+  const Lane x = g | (p & in);
+  c = (Higher ? High(x) : Part(x, 0)) & 1;
+  return by1(x, in);
 }
 
 // All ones in each word of the lane that is all ones, else none.
@@ -1253,11 +1294,18 @@ template <class Lane>
 [[gnu::flatten]] int SearchPlain() {
   return Search<std::conditional_t<RAYHOP_LANES == 1, Word, Pair>>();
 }
+#if RAYHOP_PICK
+[[gnu::flatten]] int SearchWord() { return Search<Word>(); }
+#endif
 
 // The search, on the processor's widest lanes, chosen once. Kept out of line, so that the
 // profile names it.
 [[gnu::noinline]] int Lee() {
   if (!a) return 0;  // no row or no column: nothing to seed
+#if RAYHOP_PICK
+  if (!(Picked >> 2 & 3)) return SearchWord();
+  if ((Picked >> 2 & 3) == 1) return SearchPlain();
+#endif
 #if RAYHOP_QUAD
   // The check reads a word the runtime fills before main.
   if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")) return SearchQuad();
@@ -1392,6 +1440,7 @@ void Guard() {
 #endif
 }
 
+#ifndef RAYHOP_CHECK  // the kernel check (tests/kernels.cpp) brings its own
 int main() {
   Guard();
   Read();
@@ -1399,3 +1448,4 @@ int main() {
   Done = true;
   return 0;
 }
+#endif

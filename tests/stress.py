@@ -247,6 +247,94 @@ def swept_after_band_map(rng):
     return (f"{m} {n}\n" + "\n".join(lines) + "\n").encode()
 
 
+def runs_row(rng, n, stop):
+    """A crowded row's cells: long runs of '0' and '#', whole words and lanes of them at any
+    alignment, and a block at stop, mostly, so that the cells before it are reached only by a
+    run from far along the row."""
+    r = ["0"] * n
+    for _ in range(rng.choice([0, 0, 1, 2])):  # '#' runs of one to eight words, at a word's edge or not
+        a = 64 * rng.randint(0, n // 64) + rng.choice([0, 0, rng.randint(0, 63)])
+        for j in range(a, min(n, a + 64 * rng.randint(1, 8) + rng.choice([0, 0, 1, -1]))):
+            r[j] = "#"
+    if rng.random() < 0.8:
+        r[stop] = "1"
+    for _ in range(rng.randint(0, 2)):
+        r[rng.randrange(n)] = "1"
+    return r
+
+
+def shaft_row(rng, n, stop, last):
+    """A wall with a few holes: shafts that drop frontier cells onto the row below. Mostly a few
+    in the first two words and one past stop, so that the row below is crowded and its runs
+    cross the lanes between; the last row's mostly just before stop."""
+    r = ["1"] * n
+    ends = rng.random() < 0.7
+    for k in range(rng.randint(1, 4) if last or not ends else rng.randint(3, 5)):
+        if ends and last:
+            j = stop - rng.randint(1, stop % 64 + 64)
+        elif ends:
+            j = rng.randint(stop + 1, n - 1) if k == 0 else rng.randint(0, 127)
+        else:
+            j = 64 * rng.randint(0, n // 64) + rng.choice([0, 63, 64, rng.randint(0, 63)])
+        r[max(0, min(j, n - 1))] = "0"
+    return r
+
+
+def runs_map(rng):
+    """A few long rows (257 to 800 cells, past two and four words of a lane), or as many long
+    columns of a tall map laid out along them: walls with a few holes between crowded rows of
+    long open and '#' runs, so that slides along a row cross whole lanes holding no frontier
+    cell. The first row (or column) open, often the second too, the last a wall with holes."""
+    long = rng.choice([rng.randint(257, 400), rng.randint(513, 700), rng.randint(257, 800)])
+    stop = rng.randint(long - 40, long - 3)
+    g = [["0"] * long]
+    if rng.random() < 0.7:  # an open row landed whole: enough cells that the next level is swept
+        g.append(["0"] * long)
+    for _ in range(rng.choice([1, 1, 1, 2])):
+        g += [shaft_row(rng, long, stop, False), runs_row(rng, long, stop)]
+    if rng.random() < 0.2:
+        g.append(["0"] * long)
+    g.append(shaft_row(rng, long, stop, True))
+    if rng.random() < 0.4:  # tall: the rows become columns, the first column the open first row;
+        # the open columns stop short of the last row, which a slide straight down would answer
+        for r in g:
+            r[0] = "0"
+        for r in g:
+            if "1" not in r:
+                r[rng.randint(stop - 100, stop)] = "1"
+        g = [list(c) for c in zip(*g)]
+    return (f"{len(g)} {len(g[0])}\n" + "\n".join("".join(r) for r in g) + "\n").encode()
+
+
+def runs_column_map(rng):
+    """A tall map (300 to 380 rows, or 560 to 640, 5 to 7 columns) laid out along its columns, whose answer
+    hangs on a slide down a column across whole lanes of '#' or open cells with no frontier
+    cell: column 0 open down to the row above the last, a wall with holes beside it, then the
+    column of runs, blocked at stop and at the last row, fed through the holes; a hole in the
+    next wall just above stop leads to a column open down to the last row. Mirrored half the
+    time."""
+    small = rng.random() < 0.7  # past two words of a lane only: quicker for the model
+    m, n = rng.randint(300, 380) if small else rng.randint(560, 640), rng.randint(5, 7)
+    stop = rng.randint(m - 40, m - 3)
+    g = [["1"] * n for _ in range(m)]
+    g[0] = ["0"] * n
+    for i in range(m - 1):
+        g[i][0] = "0"
+    for h in (rng.randint(2, 63), rng.randint(64, 127), rng.randint(stop + 1, m - 2)):
+        g[h][1] = "0"
+    a, b = (128, 256) if small else (rng.choice([128, 192, 256]), rng.choice([448, 512]))
+    for i in range(2, m - 1):
+        g[i][2] = "#" if a <= i < b and rng.random() < 0.98 else "0"
+    g[stop][2] = "1"
+    exit = rng.randint(max(b, stop - 70), stop - 1)
+    g[exit][3] = "0"
+    for i in range(exit, m):
+        g[i][4] = "0"
+    flip = rng.random() < 0.5
+    lines = ["".join(reversed(r) if flip else r) for r in g]
+    return (f"{m} {n}\n" + "\n".join(lines) + "\n").encode()
+
+
 def rayhop_input(rng):
     m = rng.choice([0, 1, 1, 2]) if rng.random() < 0.15 else rng.randint(1, 12)
     n = rng.choice([0, 1, 2]) if rng.random() < 0.1 else rng.randint(1, 12)
@@ -275,6 +363,10 @@ def rayhop_input(rng):
         return band_map(rng)
     if 0.41 <= shape < 0.42:  # and on a level swept right after a band
         return swept_after_band_map(rng)
+    if 0.42 <= shape < 0.5:  # and on runs along crowded rows that cross whole lanes
+        return runs_map(rng)
+    if 0.5 <= shape < 0.53:  # or down a column of a tall map
+        return runs_column_map(rng)
     mix = "walls" if 0.36 <= shape < 0.375 else "lattice" if 0.375 <= shape < 0.39 else None
     if mix == "walls":
         m, n = 5, rng.randint(4097, 4160)
