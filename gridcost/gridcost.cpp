@@ -113,12 +113,12 @@ int GuardStandard() {
 
 // ---- Tuning ----
 // The wave's constants, in one place (see the table in Lee). The test builds override the first
-// ones (-DGRIDCOST_...), so that small grids reach every way (tests/CMakeLists.txt).
+// ones (-DGRIDCOST_...), so that small grids reach every way at every width (tests/CMakeLists.txt).
 #ifndef GRIDCOST_WAY
-#define GRIDCOST_WAY 0  // 0: the table; 1: sweeps where values fit; 2, 3: coarse, radix for all
+#define GRIDCOST_WAY 0  // 0: Choose; 1: sweeps wherever they fit; 2: tiles wherever they fit
 #endif
-#ifndef GRIDCOST_VECTORS
-#define GRIDCOST_VECTORS 2  // sweeps' vectors: 2: the processor's widest; 1: the base ones; 0: none
+#ifndef GRIDCOST_LANES
+#define GRIDCOST_LANES 0  // 0: the processor's widest vectors; 1: the base ones; 2: none
 #endif
 #ifndef GRIDCOST_SWEEP_WORK
 #define GRIDCOST_SWEEP_WORK 8
@@ -126,25 +126,19 @@ int GuardStandard() {
 #ifndef GRIDCOST_SWEEP_LEFT
 #define GRIDCOST_SWEEP_LEFT 0.125
 #endif
-#ifndef GRIDCOST_MOST
-#define GRIDCOST_MOST 0.125
-#endif
 #ifndef GRIDCOST_CUT
 #define GRIDCOST_CUT 4096
 #endif
-constexpr int Way = GRIDCOST_WAY;
-constexpr int Vectors = GRIDCOST_VECTORS;
+constexpr int ForceWay = GRIDCOST_WAY;
+constexpr int Lanes = GRIDCOST_LANES;
 constexpr double SweepWork = GRIDCOST_SWEEP_WORK;  // cells a cell sweeps look at before they stop
 constexpr double SweepLeft = GRIDCOST_SWEEP_LEFT;  // share of cells left that they hand over
-constexpr double Most = GRIDCOST_MOST;     // share of cells waiting before coarse buckets hand over
 constexpr std::size_t Cut = GRIDCOST_CUT;  // cells taken before a bucket's front is cut (Drain)
 constexpr double SweepEqual = 1.0 / 3;     // share of cells like their right neighbour: sweeps
 constexpr int SweepRows = 7;               // rows apart of those counted for SweepEqual
 constexpr unsigned SweepBlock = 16;        // columns a mark of sweeps stands for
 constexpr int SweepBound = 1 << 28;        // largest value and fall sweeps take, with falls
-constexpr double NarrowShare = 1.0 / 16;   // share of narrow cells that sends wide values to radix
-constexpr int Spread = 4;                  // coarse buckets: 2^Spread times the least width
-constexpr int NegSpread = 2;               // the same with falls: pairs make more cells narrow
+constexpr int TileFall = 8421504;          // deepest fall tiles take: 2 Inf + 3 falls fit an int
 constexpr std::size_t Lookahead = 16;      // cells of the radix heap's next buckets asked for
 
 // ---- State ----
@@ -731,39 +725,6 @@ std::size_t Drain(std::vector<unsigned>& b, std::uint64_t k, Push& push) {
   return taken + i;
 }
 
-// The first non-empty bucket at or after k in a ring whose buckets have a bit each in full (one
-// must be non-empty): the rest of k's word, then whole words.
-template <unsigned Ring>
-std::uint64_t NextFull(const std::uint64_t* full, std::uint64_t k) {
-  std::uint64_t word = full[k % Ring / 64] >> (k % 64);
-  while (!word) {
-    k = (k | 63) + 1;
-    word = full[k % Ring / 64];
-  }
-  return k + std::countr_zero(word);
-}
-
-// Exact buckets, one per key, in a ring longer than any rise of a key in one relaxation, so
-// live keys never wrap onto each other; a bit per bucket finds the next key. Values are below
-// 4096 here, so int sums cannot wrap. Cost: O(cells).
-template <bool Doubled, unsigned Ring>
-[[gnu::flatten]] void Buckets(unsigned s) {
-  std::vector<std::vector<unsigned>> q(Ring);
-  std::uint64_t full[Ring / 64] = {};  // bit b % 64 of word b / 64: q[b] is not empty
-  std::size_t live = 0;
-  auto push = [&](unsigned v, std::uint64_t key) {
-    q[key % Ring].push_back(v);
-    full[key % Ring / 64] |= 1ull << (key % 64);
-    ++live;
-  };
-  push(s, 0);
-  for (std::uint64_t k = 0; live; ++k) {
-    k = NextFull<Ring>(full, k);
-    live -= Drain<Doubled, int>(q[k % Ring], k, push);
-    full[k % Ring / 64] &= ~(1ull << (k % 64));
-  }
-}
-
 // A radix heap: keys only rise, so an entry waits in a bucket named by how its key differs from
 // the last key taken. Keys of the last's block of 4096 wait in exact buckets, one a key, taken in
 // order as the ring of buckets does. Any other waits at the level of the highest 8-bit digit
@@ -877,114 +838,354 @@ void RadixFrom(std::vector<unsigned> start, std::uint64_t from) {
       from);
 }
 
-// Coarse buckets for wide values spread evenly: a ring of buckets, each 2^shift keys wide, so
-// that live keys never wrap onto each other (a key a whole turn ahead lands in the current
-// bucket's own, emptied when its turn began); an entry holds its key less its bucket's base
-// (below 2^32) and its cell. A cell whose least rise (see Rise) is at least a bucket's width
-// (wide) cannot be lowered by a cell of its own bucket, so once its bucket's turn comes its cost
-// is final, and the cells of a bucket are taken in any order, their misses overlapping. Narrow
-// cells, those left, go to a binary heap once their bucket is current, after its wide cells. A
-// cell may be queued again (lowered before its turn by a cell of its bucket taken earlier): an
-// entry whose key is above its cell's is dropped. Cost: O(cells) when narrow cells are few,
-// O(cells log cells) at worst. Entries of 8 bytes: when more than Most of the cells wait at
-// once, the waiting cells go over to the radix heap, 4 bytes an entry.
-// The least rise of a key in a step into u: its value, or with doubled keys its value and the
-// least of its neighbours' (a pad counts as 0, which can only make a cell narrow).
-template <bool Doubled>
-inline long long Rise(unsigned u) {
-  if constexpr (!Doubled) {
-    return g[u].L;
+// ---- Tiles ----
+
+// The tile wave: the grid is cut into tiles of 8 x 8 cells, each closed at once in vectors (its
+// eight rows, or after a transposition its eight columns, a vector each), and a heap takes the
+// tiles whose edges were offered lower costs, least offer first. A tile is solved in place in g:
+// no copy of the grid, a few bytes a tile for the heap.
+// Costs are ints, held up to TileCap = Inf + the deepest fall F (Inf without falls): a cost at
+// or above TileCap is cut to it. A path's sum that reaches TileCap never comes back below Inf
+// (a step falls at most F, two steps never fall), and a path cut there stays at or above Inf, so
+// every cost below Inf is exact and every other is at or above Inf. Values above TileTop =
+// TileCap + F are taken as TileTop: from a cost of at least -F, both give a sum at or above
+// TileCap. So every sum lies within -2F..2 Inf + 3F, which fits an int while F <= TileFall.
+// The start keeps its value: a path back to it adds pairs of neighbours, none below zero, and
+// a path that was cut stays at or above Inf, above the start's value (Choose takes tiles only
+// for a start below Inf).
+constexpr int Side = 8;  // cells a side of a tile
+int TileCap, TileTop;
+
+// The lane types: 8 ints, one a column of a tile row. Vec is a vector of GCC and Clang, which the
+// base build runs as two 16-byte halves and an AVX2 build as one register; Plain is the same in
+// plain loops, for a processor or compiler without vectors. Windows builds take Plain: MinGW's
+// GCC does not align the stack for 32-byte values.
+struct Plain {
+  int x[Side];
+};
+#if (defined(__GNUC__) || defined(__clang__)) && !defined(_WIN32)
+#define GRIDCOST_VECTORS 1
+// Vec's helpers are always inlined into code built for its width, so the calling convention
+// that the warning is about never applies.
+#pragma GCC diagnostic ignored "-Wpsabi"
+typedef int Vec __attribute__((vector_size(4 * Side)));
+#if defined(__x86_64__) || defined(__i386__)
+#define GRIDCOST_AVX2 1
+#endif
+#endif
+
+// The operations the tile kernel uses, once a lane type.
+template <class V>
+V Splat(int v);  // v in every lane
+template <class V>
+V Count(int first);  // first, first + 1, ...
+template <>
+inline Plain Splat<Plain>(int v) {
+  Plain a;
+  for (int k = 0; k < Side; ++k) a.x[k] = v;
+  return a;
+}
+inline Plain Min(Plain a, Plain b) {
+  for (int k = 0; k < Side; ++k) a.x[k] = std::min(a.x[k], b.x[k]);
+  return a;
+}
+inline Plain Add(Plain a, Plain b) {
+  for (int k = 0; k < Side; ++k) a.x[k] += b.x[k];
+  return a;
+}
+inline Plain Half(Plain a) {
+  for (int k = 0; k < Side; ++k) a.x[k] >>= 1;
+  return a;
+}
+inline Plain Sub(Plain a, Plain b) {
+  for (int k = 0; k < Side; ++k) a.x[k] -= b.x[k];
+  return a;
+}
+inline Plain Below(Plain a, Plain b) {  // all ones where a < b
+  for (int k = 0; k < Side; ++k) a.x[k] = a.x[k] < b.x[k] ? -1 : 0;
+  return a;
+}
+inline Plain Pick(Plain mask, Plain a, Plain b) {  // a where mask is set, else b
+  for (int k = 0; k < Side; ++k) a.x[k] = mask.x[k] ? a.x[k] : b.x[k];
+  return a;
+}
+inline Plain Or(Plain a, Plain b) {
+  for (int k = 0; k < Side; ++k) a.x[k] |= b.x[k];
+  return a;
+}
+inline bool Any(Plain a) {
+  int any = 0;
+  for (int k = 0; k < Side; ++k) any |= a.x[k];
+  return any != 0;
+}
+inline int Lane(Plain a, int k) { return a.x[k]; }
+template <>
+inline Plain Count<Plain>(int first) {
+  Plain a;
+  for (int k = 0; k < Side; ++k) a.x[k] = first + k;
+  return a;
+}
+// Swaps the blocks of B lanes that a transposition exchanges between rows x and y.
+template <int B>
+inline void Swap(Plain& x, Plain& y) {
+  for (int k = 0; k < Side; ++k)
+    if (k & B) std::swap(x.x[k], y.x[k - B]);
+}
+// The values and costs of 8 cells as they lie in g, and back.
+inline void LoadRow(const Cell* r, Plain& l, Plain& c) {
+  for (int k = 0; k < Side; ++k) l.x[k] = r[k].L, c.x[k] = r[k].c;
+}
+inline void StoreCosts(Cell* r, Plain c, Plain inside) {  // the lanes inside alone
+  for (int k = 0; k < Side; ++k)
+    if (inside.x[k]) r[k].c = c.x[k];
+}
+
+#if GRIDCOST_VECTORS
+template <>
+[[gnu::always_inline]] inline Vec Splat<Vec>(int v) {
+  return Vec{} + v;
+}
+[[gnu::always_inline]] inline Vec Min(const Vec& a, const Vec& b) { return a < b ? a : b; }
+[[gnu::always_inline]] inline Vec Add(const Vec& a, const Vec& b) { return a + b; }
+[[gnu::always_inline]] inline Vec Half(const Vec& a) { return a >> 1; }
+[[gnu::always_inline]] inline Vec Sub(const Vec& a, const Vec& b) { return a - b; }
+[[gnu::always_inline]] inline Vec Below(const Vec& a, const Vec& b) { return a < b; }
+[[gnu::always_inline]] inline Vec Pick(const Vec& mask, const Vec& a, const Vec& b) {
+  return mask ? a : b;
+}
+[[gnu::always_inline]] inline Vec Or(const Vec& a, const Vec& b) { return a | b; }
+[[gnu::always_inline]] inline bool Any(const Vec& a) {
+  std::uint64_t w[sizeof(Vec) / 8], any = 0;
+  std::memcpy(w, &a, sizeof w);
+  for (std::uint64_t x : w) any |= x;
+  return any != 0;
+}
+[[gnu::always_inline]] inline int Lane(const Vec& a, int k) { return a[k]; }
+template <>
+[[gnu::always_inline]] inline Vec Count<Vec>(int first) {
+  return Vec{0, 1, 2, 3, 4, 5, 6, 7} + first;
+}
+template <int B>
+[[gnu::always_inline]] inline void Swap(Vec& x, Vec& y) {
+  const Vec a = x, b = y;
+  if constexpr (B == 4) {
+    x = __builtin_shufflevector(a, b, 0, 1, 2, 3, 8, 9, 10, 11);
+    y = __builtin_shufflevector(a, b, 4, 5, 6, 7, 12, 13, 14, 15);
+  } else if constexpr (B == 2) {
+    x = __builtin_shufflevector(a, b, 0, 1, 8, 9, 4, 5, 12, 13);
+    y = __builtin_shufflevector(a, b, 2, 3, 10, 11, 6, 7, 14, 15);
   } else {
-    int lo = std::min(g[u - 1].L, g[u + 1].L);
-    if (u >= W) lo = std::min(lo, g[u - W].L);
-    if (u < T - W) lo = std::min(lo, g[u + W].L);
-    return (long long)g[u].L + lo;
+    x = __builtin_shufflevector(a, b, 0, 8, 2, 10, 4, 12, 6, 14);
+    y = __builtin_shufflevector(a, b, 1, 9, 3, 11, 5, 13, 7, 15);
+  }
+}
+// A row's cells lie value, cost, value, cost: two vectors of four cells each.
+[[gnu::always_inline]] inline void LoadRow(const Cell* r, Vec& l, Vec& c) {
+  Vec a, b;
+  std::memcpy(&a, r, sizeof a);
+  std::memcpy(&b, r + Side / 2, sizeof b);
+  l = __builtin_shufflevector(a, b, 0, 2, 4, 6, 8, 10, 12, 14);
+  c = __builtin_shufflevector(a, b, 1, 3, 5, 7, 9, 11, 13, 15);
+}
+[[gnu::always_inline]] inline void StoreCosts(Cell* r, const Vec& to, const Vec& inside) {
+  Vec a, b;
+  std::memcpy(&a, r, sizeof a);
+  std::memcpy(&b, r + Side / 2, sizeof b);
+  const Vec c = inside ? to : __builtin_shufflevector(a, b, 1, 3, 5, 7, 9, 11, 13, 15);
+  a = __builtin_shufflevector(a, c, 0, 8, 2, 9, 4, 10, 6, 11);
+  b = __builtin_shufflevector(b, c, 0, 12, 2, 13, 4, 14, 6, 15);
+  std::memcpy(r, &a, sizeof a);
+  std::memcpy(r + Side / 2, &b, sizeof b);
+}
+#endif
+
+// Transposes the 8 x 8 tile held in rows r: blocks of 4, then 2, then 1 lane change places.
+template <class V>
+[[gnu::always_inline]] inline void Transpose(V (&r)[Side]) {
+  for (int i : {0, 1, 2, 3}) Swap<4>(r[i], r[i + 4]);
+  for (int i : {0, 1, 4, 5}) Swap<2>(r[i], r[i + 2]);
+  for (int i : {0, 2, 4, 6}) Swap<1>(r[i], r[i + 1]);
+}
+
+// One pass of the tile's columns (its rows' lanes): first and last are offered to rows 0 and 7,
+// then each row is relaxed from the row above, down the tile, and from the row below, up it.
+// A pass closes every column: a best way along a line never turns back, as that would add a
+// pair of neighbours, none below zero. Returns whether a cost was lowered.
+template <class V>
+[[gnu::always_inline]] inline bool Pass(V (&c)[Side], const V (&l)[Side], const V& first,
+                                        const V& last) {
+  V was[Side];
+  for (int r = 0; r < Side; ++r) was[r] = c[r];
+  c[0] = Min(c[0], Add(first, l[0]));
+  c[Side - 1] = Min(c[Side - 1], Add(last, l[Side - 1]));
+  for (int r = 1; r < Side; ++r) c[r] = Min(c[r], Add(c[r - 1], l[r]));
+  for (int r = Side - 2; r >= 0; --r) c[r] = Min(c[r], Add(c[r + 1], l[r]));
+  V lowered = Below(c[0], was[0]);
+  for (int r = 1; r < Side; ++r) lowered = Or(lowered, Below(c[r], was[r]));
+  return Any(lowered);
+}
+
+// Closes a tile: costs c, values l (lt: the same transposed), and the costs beside its edges
+// (TileCap where there is no cell). Passes down the columns and along the rows take turns until
+// one lowers nothing: the tile is then closed both ways (the pass before closed the other way,
+// and nothing changed since). The kernel check calls it alone (KernelCheck).
+template <class V>
+[[gnu::always_inline]] inline void Close(V (&c)[Side], const V (&l)[Side], const V (&lt)[Side],
+                                         const V& up, const V& down, const V& left,
+                                         const V& right) {
+  Pass(c, l, up, down);
+  for (bool columns = false;; columns = !columns) {
+    bool lowered;
+    if (columns) {
+      lowered = Pass(c, l, up, down);
+    } else {
+      Transpose(c);
+      lowered = Pass(c, lt, left, right);
+      Transpose(c);
+    }
+    if (!lowered) return;
   }
 }
 
-template <bool Doubled, unsigned Ring>
-[[gnu::flatten]] void Coarse(unsigned s, int shift) {
-  std::vector<std::vector<std::uint64_t>> q(Ring);
-  std::uint64_t full[Ring / 64] = {};  // bit b % 64 of word b / 64: q[b] is not empty
-  std::vector<std::uint64_t> work;     // the current bucket's entries
-  std::vector<std::uint64_t> heap;     // its narrow cells, least key first
-  std::size_t live = 0;
-  std::uint64_t k = 0;  // the current bucket, counted from the start's
-  const std::uint64_t low = (1ull << shift) - 1;
-  const long long width = 1ll << shift;
-  const std::size_t most = std::size_t(double(n) * unsigned(m) * Most);  // entries held at most
-  auto toHeap = [&](std::uint64_t e) {
-    heap.push_back(e);
-    std::push_heap(heap.begin(), heap.end(), std::greater<>());
-  };
-  auto push = [&](unsigned v, std::uint64_t key) {
-    const std::uint64_t e = (key & low) << 32 | v, at = (key >> shift) % Ring;
-    ++live;
-    if (key >> shift == k) return toHeap(e);  // a narrow cell: a wide one rises a bucket
-    q[at].push_back(e);
-    full[at / 64] |= 1ull << (at % 64);
-  };
-  // Takes entry e of the current bucket: relaxes its cell unless a lower key has taken it.
-  auto take = [&](std::uint64_t e) {
-    --live;
-    const unsigned u = unsigned(e);
-    if (Key<Doubled>(u) == (k << shift | e >> 32)) Relax<Doubled, long long>(u, push);
-  };
-  // Many wait at once: the radix heap holds them in half the memory. The entries still to be
-  // taken (work's from i on) have keys at or above the bucket's base; those below it are done.
-  auto handOver = [&](std::size_t i) {
-    const std::uint64_t from = k << shift;
-    std::vector<unsigned> cells;
-    auto add = [&](std::uint64_t e) {
-      if (Key<Doubled>(unsigned(e)) >= from) cells.push_back(unsigned(e));
-    };
-    for (; i < work.size(); ++i) add(work[i]);
-    for (std::uint64_t e : heap) add(e);
-    for (std::vector<std::uint64_t>& r : q) {
-      for (std::uint64_t e : r) add(e);
-      std::vector<std::uint64_t>().swap(r);
+// The heap of tiles: an entry is a tile's key (its least offer) above its number, least first;
+// queued[t] is the key of t's live entry (UINT32_MAX: none), and any other entry of t is stale.
+std::vector<std::uint64_t> tileHeap;
+std::vector<std::uint32_t> queued;
+unsigned across, down;  // tiles a row of tiles, rows of tiles
+
+// Offers key k (an int, taken in order) to tile t.
+void Queue(unsigned t, int k) {
+  const std::uint32_t key = std::uint32_t(k) ^ 0x80000000u;
+  if (key >= queued[t]) return;
+  queued[t] = key;
+  tileHeap.push_back(std::uint64_t(key) << 32 | t);
+  std::push_heap(tileHeap.begin(), tileHeap.end(), std::greater<>());
+}
+
+// The key of offers from costs c of values l: the cost, or with falls half the doubled key (see
+// KeyOf), which halves into an int.
+template <class V, bool Doubled>
+[[gnu::always_inline]] inline V TileKey(const V& c, const V& l) {
+  if constexpr (Doubled)
+    return Sub(c, Half(l));
+  else
+    return c;
+}
+
+// The costs of row i over the tile's columns, TileCap outside the grid.
+template <class V>
+[[gnu::always_inline]] inline V EdgeRow(int i, int j0, const V& inside) {
+  const V cap = Splat<V>(TileCap);
+  if (i < 0 || i >= n) return cap;
+  V l, c;
+  LoadRow(g + Id(i, j0), l, c);
+  return Pick(inside, c, cap);
+}
+
+// The costs of column j over the tile's rows, from row i0 (rows of them in the grid).
+template <class V>
+[[gnu::always_inline]] inline V EdgeColumn(int j, int i0, int rows) {
+  V x = Splat<V>(TileCap);
+  if (j >= 0 && j < m) {
+    int e[Side];
+    std::memcpy(e, &x, sizeof e);
+    for (int r = 0; r < rows; ++r) e[r] = g[Id(i0 + r, j)].c;
+    std::memcpy(&x, e, sizeof e);
+  }
+  return x;
+}
+
+// The least lane of x.
+template <class V>
+[[gnu::always_inline]] inline int Least(const V& x) {
+  int k = Lane(x, 0);
+  for (int j = 1; j < Side; ++j) k = std::min(k, Lane(x, j));
+  return k;
+}
+
+// Solves tile t in g: loads it and the costs beside it, closes it, stores what it lowered and
+// queues the neighbours beside the edge cells it lowered, keyed by their least key. Cells
+// outside the grid take cost TileCap and value TileTop: nothing enters them, and what they
+// offer is a cost the unreached cells hold already.
+template <class V, bool Doubled>
+[[gnu::always_inline]] inline void Solve(unsigned t) {
+  const V cap = Splat<V>(TileCap), top = Splat<V>(TileTop);
+  const int i0 = int(t / across) * Side, j0 = int(t % across) * Side;
+  const int rows = std::min(Side, n - i0);
+  const V inside = Below(Count<V>(j0), Splat<V>(m));  // columns of the grid
+  V c[Side], l[Side], lt[Side], was[Side];
+  for (int r = 0; r < Side; ++r) {
+    if (r < rows) {
+      LoadRow(g + Id(i0 + r, j0), l[r], c[r]);
+      c[r] = Pick(inside, c[r], cap);
+      l[r] = Pick(inside, Min(l[r], top), top);
+    } else {
+      c[r] = cap, l[r] = top;
     }
-    std::vector<std::uint64_t>().swap(work);
-    std::vector<std::uint64_t>().swap(heap);
-    RadixFrom<Doubled>(std::move(cells), from);
-  };
-  push(s, 0);
-  for (;;) {
-    // Wide cells first, each asked for some entries ahead with its rows above and below (as a
-    // wave's are); narrow ones wait in the heap.
-    constexpr std::size_t Ahead = 8;
-    for (std::size_t i = 0, e = work.size(); i < e; ++i) {
-      if (i + Ahead < e) PrefetchAround(unsigned(work[i + Ahead]));
-      if (Rise<Doubled>(unsigned(work[i])) < width) {
-        toHeap(work[i]);
-        continue;
-      }
-      take(work[i]);
-      if (live > most) return handOver(i + 1);
-    }
-    work.clear();
-    while (!heap.empty()) {
-      std::pop_heap(heap.begin(), heap.end(), std::greater<>());
-      const std::uint64_t e = heap.back();
-      heap.pop_back();
-      take(e);
-      if (live > most) return handOver(0);
-    }
-    if (!live) return;
-    k = NextFull<Ring>(full, k + 1);
-    work.swap(q[k % Ring]);
-    full[k % Ring / 64] &= ~(1ull << (k % 64));
+    was[r] = c[r], lt[r] = l[r];
+  }
+  Transpose(lt);
+  Close(c, l, lt, EdgeRow<V>(i0 - 1, j0, inside), EdgeRow<V>(i0 + Side, j0, inside),
+        EdgeColumn<V>(j0 - 1, i0, rows), EdgeColumn<V>(j0 + Side, i0, rows));
+  V low[Side], any = Splat<V>(0);
+  for (int r = 0; r < Side; ++r) any = Or(any, low[r] = Below(c[r], was[r]));
+  if (!Any(any)) return;
+  const V none = Splat<V>(INT_MAX);
+  V side = none;  // per column, the least key of its lowered cells
+  for (int r = 0; r < rows; ++r) {
+    StoreCosts(g + Id(i0 + r, j0), c[r], inside);
+    side = Min(side, Pick(low[r], TileKey<V, Doubled>(c[r], l[r]), none));
+  }
+  if (i0 > 0 && Any(low[0]))
+    Queue(t - across, Least(Pick(low[0], TileKey<V, Doubled>(c[0], l[0]), none)));
+  if (i0 + Side < n && Any(low[Side - 1]))
+    Queue(t + across,
+          Least(Pick(low[Side - 1], TileKey<V, Doubled>(c[Side - 1], l[Side - 1]), none)));
+  if (j0 > 0 && Lane(side, 0) != INT_MAX) Queue(t - 1, Lane(side, 0));
+  if (j0 + Side < m && Lane(side, Side - 1) != INT_MAX) Queue(t + 1, Lane(side, Side - 1));
+}
+
+// Takes tiles from the heap, least key first, until it is empty: then every tile is closed and
+// no edge has an offer pending, a fixpoint, which is the least cost (see TileCap).
+template <class V, bool Doubled>
+[[gnu::always_inline]] inline void TileWave() {
+  while (!tileHeap.empty()) {
+    std::pop_heap(tileHeap.begin(), tileHeap.end(), std::greater<>());
+    const std::uint64_t e = tileHeap.back();
+    tileHeap.pop_back();
+    const unsigned t = unsigned(e);
+    if (queued[t] != e >> 32) continue;  // a stale entry: t was queued lower since
+    queued[t] = UINT32_MAX;
+    Solve<V, Doubled>(t);
   }
 }
 
-// Counts, in one pass over the grid, the cells whose least rise is below 2^close.
 template <bool Doubled>
-std::uint64_t Narrow(int close) {
-  std::uint64_t near = 0;
-  for (int i = 0; i < n; ++i)
-    for (unsigned k = Id(i, 0), e = k + unsigned(m); k < e; ++k)
-      near += Rise<Doubled>(k) < (1ll << close);
-  return near;
+[[gnu::flatten]] void TilesPlain() {
+  TileWave<Plain, Doubled>();
+}
+#if GRIDCOST_VECTORS
+template <bool Doubled>
+[[gnu::flatten]] void TilesBase() {
+  TileWave<Vec, Doubled>();
+}
+#if GRIDCOST_AVX2
+template <bool Doubled>
+[[gnu::target("avx2"), gnu::flatten]] void TilesWide() {
+  TileWave<Vec, Doubled>();
+}
+#endif
+#endif
+
+// The processor's lanes, chosen once: 0: the widest; 1: the base vectors; 2: plain loops.
+int LanesHere() {
+#if GRIDCOST_VECTORS
+#if GRIDCOST_AVX2
+  if (Lanes == 0 && __builtin_cpu_supports("avx2")) return 0;
+#endif
+  if (Lanes <= 1) return 1;
+#endif
+  return 2;
 }
 
 // ---- Sweeps ----
@@ -1022,18 +1223,17 @@ inline bool AcrossPlain(Cell* r, const Cell* up, const Cell* down, unsigned lo, 
 // Vector extensions of GCC and Clang, where the build has them: N ints a vector, the value and
 // cost of N / 2 cells, taken as they lie. Windows builds take the plain loop: MinGW's GCC does
 // not align the stack for 32-byte vectors there.
-#if (defined(__GNUC__) || defined(__clang__)) && !defined(_WIN32) && GRIDCOST_VECTORS
-#define GRIDCOST_HAVE_VECTORS 1
+#if GRIDCOST_VECTORS
 template <int N>
-struct Lanes {
+struct AcrossLanes {
   typedef int V __attribute__((vector_size(4 * N)));
   typedef unsigned U __attribute__((vector_size(4 * N)));
 };
 template <int N>
 [[gnu::always_inline]] inline bool AcrossVectors(Cell* r, const Cell* up, const Cell* down,
                                                  unsigned lo, unsigned hi) {
-  using V = typename Lanes<N>::V;
-  using U = typename Lanes<N>::U;
+  using V = typename AcrossLanes<N>::V;
+  using U = typename AcrossLanes<N>::U;
   constexpr unsigned C = N / 2;
   V value, inf;  // value: all ones in the lanes of values; inf: Inf in every lane
   for (int k = 0; k < N; ++k) value[k] = k % 2 ? 0 : -1, inf[k] = Inf;
@@ -1065,7 +1265,7 @@ template <int N>
 bool AcrossBase(Cell* r, const Cell* up, const Cell* down, unsigned lo, unsigned hi) {
   return AcrossVectors<4>(r, up, down, lo, hi);
 }
-#if defined(__x86_64__) || defined(__i386__)
+#if GRIDCOST_AVX2
 [[gnu::target("avx2")]] bool AcrossWide(Cell* r, const Cell* up, const Cell* down, unsigned lo,
                                         unsigned hi) {
   return AcrossVectors<8>(r, up, down, lo, hi);
@@ -1073,23 +1273,75 @@ bool AcrossBase(Cell* r, const Cell* up, const Cell* down, unsigned lo, unsigned
 #endif
 #endif
 
-// The processor's way, chosen once.
+// The processor's way, chosen once (see LanesHere).
 bool (*Across)(Cell*, const Cell*, const Cell*, unsigned, unsigned) = AcrossPlain;
 void ChooseAcross() {
+  const int lanes = LanesHere();
   Across = AcrossPlain;
-  if (Vectors == 0) return;
-#if GRIDCOST_HAVE_VECTORS
-  Across = AcrossBase;
-#if defined(__x86_64__) || defined(__i386__)
-  if (Vectors > 1 && __builtin_cpu_supports("avx2")) Across = AcrossWide;
+#if GRIDCOST_VECTORS
+  if (lanes == 1) Across = AcrossBase;
 #endif
+#if GRIDCOST_AVX2
+  if (lanes == 0) Across = AcrossWide;
 #endif
+  (void)lanes;
 }
 
 // Rows' columns in blocks of SweepBlock, a bit each: the blocks of a row whose neighbours above
 // or below changed since it was last looked at.
+// A row takes its blocks' bits packed one after another where they fit a word (a grid of a few
+// columns takes a few bits a row), else words of its own.
 std::vector<std::uint64_t> need;
-std::size_t words;  // words of need a row
+std::size_t words;  // words of a row looked at
+unsigned rowBits;   // bits of need a row
+
+void NeedRows() {
+  const unsigned blocks = (unsigned(m) + SweepBlock - 1) / SweepBlock;
+  rowBits = words == 1 ? blocks : unsigned(words) * 64;
+  need.assign((std::size_t(n) * rowBits + 63) / 64 + 1, 0);
+}
+
+// The bits of row i, into to[words].
+void ReadRow(int i, std::uint64_t* to) {
+  const std::size_t at = std::size_t(i) * rowBits;
+  if (words > 1) {
+    std::copy_n(&need[at / 64], words, to);
+    return;
+  }
+  const unsigned shift = at % 64;
+  std::uint64_t x = need[at / 64] >> shift;
+  if (shift + rowBits > 64) x |= need[at / 64 + 1] << (64 - shift);
+  to[0] = rowBits == 64 ? x : x & ((1ull << rowBits) - 1);
+}
+
+// Adds the bits of from[words] to row i.
+void MarkRow(int i, const std::uint64_t* from) {
+  const std::size_t at = std::size_t(i) * rowBits;
+  if (words > 1) {
+    for (std::size_t k = 0; k < words; ++k) need[at / 64 + k] |= from[k];
+    return;
+  }
+  const unsigned shift = at % 64;
+  need[at / 64] |= from[0] << shift;
+  if (shift + rowBits > 64) need[at / 64 + 1] |= from[0] >> (64 - shift);
+}
+
+// Takes the bits of row i into to[words], clearing them; whether any was set.
+bool TakeRow(int i, std::uint64_t* to) {
+  ReadRow(i, to);
+  std::uint64_t any = 0;
+  for (std::size_t k = 0; k < words; ++k) any |= to[k];
+  if (!any) return false;
+  const std::size_t at = std::size_t(i) * rowBits;
+  if (words > 1) {
+    std::fill_n(&need[at / 64], words, 0);
+    return true;
+  }
+  const unsigned shift = at % 64;
+  need[at / 64] &= ~(to[0] << shift);
+  if (shift + rowBits > 64) need[at / 64 + 1] &= ~(to[0] >> (64 - shift));
+  return true;
+}
 
 bool Has(const std::uint64_t* w, unsigned b) { return w[b / 64] >> (b % 64) & 1; }
 void Set(std::uint64_t* w, unsigned b) { w[b / 64] |= 1ull << (b % 64); }
@@ -1164,58 +1416,15 @@ unsigned Along(Cell* r, std::uint64_t* changed) {
   return seen;
 }
 
-// Hands the sweeps' work over to the radix heap. Costs at or above Inf become Inf, as the queue
-// holds them. It starts from the cells whose steps into the blocks marked in row i were not yet
-// offered: those of rows i - 1 and i + 1 there. A cell at or above Inf is not queued: with
-// negative values its neighbours below Inf are, and offer the sums beyond it (see StepOver).
+// The outcome of a way (see Lee): the costs are final; they stand, and need marks where the next
+// way goes on from; or the next way starts afresh.
+enum Outcome { Done, HandOver, StartOver };
+
+// Sweeps from the start s until no row changes (Done) or until they have looked at more than
+// SweepWork cells a cell: then the next way goes on from the blocks still marked (HandOver), or,
+// when those hold more than SweepLeft of the cells, starts afresh (StartOver).
 template <bool Doubled>
-void HandOver() {
-  for (std::size_t k = 0; k < T; ++k) g[k].c = std::min(g[k].c, Inf);
-  std::vector<std::uint64_t> from(words);  // the blocks of a row whose steps are pending
-  auto each = [&](auto&& seed) {
-    for (int i = 0; i < n; ++i) {
-      std::fill(from.begin(), from.end(), 0);
-      for (int e : {i - 1, i + 1})
-        if (e >= 0 && e < n)
-          for (std::size_t k = 0; k < words; ++k) from[k] |= need[std::size_t(e) * words + k];
-      EachBlock(from.data(), [&](unsigned lo, unsigned hi) {
-        for (unsigned j = lo; j < hi; ++j) {
-          const unsigned u = Id(i, int(j));
-          if (g[u].c < Inf) {
-            seed(u);
-          } else if (Doubled) {
-            if (i > 0 && g[u - W].c < Inf) seed(u - W);
-            if (i + 1 < n && g[u + W].c < Inf) seed(u + W);
-            if (j > 0 && g[u - 1].c < Inf) seed(u - 1);
-            if (j + 1 < unsigned(m) && g[u + 1].c < Inf) seed(u + 1);
-          }
-        }
-      });
-    }
-  };
-  std::uint64_t least = UINT64_MAX;
-  each([&](unsigned u) { least = std::min(least, Key<Doubled>(u)); });
-  if (least != UINT64_MAX)
-    Radix<Doubled>([&](auto& push) { each([&](unsigned u) { push(u, Key<Doubled>(u)); }); }, least);
-  std::vector<std::uint64_t>().swap(need);
-}
-
-void Queue(unsigned s);
-
-// The queue from the start, all else unreached, where sweeps leave too much to hand over.
-void Restart(unsigned s) {
-  for (std::size_t k = 0; k < T; ++k)
-    if (g[k].c != INT_MIN) g[k].c = Inf;
-  g[s].c = g[s].L;
-  Queue(s);
-}
-
-// Sweeps from the start s until no row changes (true) or until they have looked at more than
-// SweepWork cells a cell (false); then the queue finishes from the cells whose neighbours were
-// not yet offered their costs, or, when those are more than SweepLeft of the cells, starts
-// again.
-template <bool Doubled>
-bool Sweeps(unsigned s) {
+Outcome Sweeps(unsigned s) {
   Cap = Doubled ? Inf + SweepBound : Inf;
   Far = Doubled ? Cap + SweepBound : Cap;
   if (Doubled)
@@ -1224,13 +1433,12 @@ bool Sweeps(unsigned s) {
   g[s].c = g[s].L;
   ChooseAcross();
   words = (unsigned(m) + SweepBlock * 64 - 1) / (SweepBlock * 64);
-  need.assign(std::size_t(n) * words, 0);
+  NeedRows();
   std::vector<std::uint64_t> mine(words), changed(words);  // of the row looked at
   // Offers the changed blocks' costs to the rows above and below.
   auto spread = [&](int i) {
     for (int e : {i - 1, i + 1})
-      if (e >= 0 && e < n)
-        for (std::size_t k = 0; k < words; ++k) need[std::size_t(e) * words + k] |= changed[k];
+      if (e >= 0 && e < n) MarkRow(e, changed.data());
   };
   const int i0 = int((s - 1) / W);
   Set(changed.data(), (s - 1) % W / SweepBlock);
@@ -1242,10 +1450,7 @@ bool Sweeps(unsigned s) {
     bool any = false;
     for (int t = 0; t < n; ++t) {
       const int i = pass % 2 ? n - 1 - t : t;
-      std::uint64_t* w = &need[std::size_t(i) * words];
-      std::uint64_t marked = 0;
-      for (std::size_t k = 0; k < words; ++k) marked |= mine[k] = w[k], w[k] = 0;
-      if (!marked) continue;
+      if (!TakeRow(i, mine.data())) continue;
       any = true;
       Cell* r = g + Id(i, 0);
       const Cell* up = i > 0 ? r - W : r + W;
@@ -1264,44 +1469,121 @@ bool Sweeps(unsigned s) {
     if (work > budget) {
       std::size_t left = 0;  // cells of the blocks still marked
       for (std::uint64_t x : need) left += std::size_t(std::popcount(x)) * SweepBlock;
-      if (double(left) <= double(n) * unsigned(m) * SweepLeft) {
-        HandOver<Doubled>();
-      } else {
-        std::vector<std::uint64_t>().swap(need);
-        Restart(s);
-      }
-      return false;
+      return double(left) <= double(n) * unsigned(m) * SweepLeft ? HandOver : StartOver;
     }
   }
   std::vector<std::uint64_t>().swap(need);
-  return true;
+  return Done;
 }
 
-// The queue for the grids sweeps do not take (see Lee), from the start alone.
-void Queue(unsigned s) {
-  // The largest rise of a key in one relaxation: a value, or two pair sums with a step over.
-  const long long rise = std::max(0LL, Lo < 0 ? 4 * Hi : Hi);
-  if (rise < 4096 && Way < 2) {
-    if (Lo >= 0)
-      rise < 64 ? Buckets<false, 64>(s) : Buckets<false, 4096>(s);
-    else
-      rise < 64 ? Buckets<true, 64>(s) : Buckets<true, 4096>(s);
-    return;
+// Calls seed(u) for the cells whose steps into the blocks still marked in need were not yet
+// offered: those of rows i - 1 and i + 1 over the blocks marked in row i. With negative values a
+// cell at or above Inf is passed over for its neighbours below Inf, which offer the sums beyond
+// it (see StepOver).
+template <bool Doubled, class Seed>
+void EachPending(Seed&& seed) {
+  std::vector<std::uint64_t> from(words), row(words);  // the blocks of a row whose steps wait
+  for (int i = 0; i < n; ++i) {
+    std::fill(from.begin(), from.end(), 0);
+    for (int e : {i - 1, i + 1})
+      if (e >= 0 && e < n) {
+        ReadRow(e, row.data());
+        for (std::size_t k = 0; k < words; ++k) from[k] |= row[k];
+      }
+    EachBlock(from.data(), [&](unsigned lo, unsigned hi) {
+      for (unsigned j = lo; j < hi; ++j) {
+        const unsigned u = Id(i, int(j));
+        if (g[u].c < Inf) {
+          seed(u);
+        } else if (Doubled) {
+          if (i > 0 && g[u - W].c < Inf) seed(u - W);
+          if (i + 1 < n && g[u + W].c < Inf) seed(u + W);
+          if (j > 0 && g[u - 1].c < Inf) seed(u - 1);
+          if (j + 1 < unsigned(m) && g[u + 1].c < Inf) seed(u + 1);
+        }
+      }
+    });
   }
-  // Wide values: coarse buckets 2^shift keys wide, unless many cells are narrow: cheap regions
-  // of those would crowd into few buckets, whose heaps would do all the work. Those take the
-  // radix heap, which the largest value does not slow. rise < 4095 << least: a ring of 4096
-  // buckets that wide, or of 4096 >> Spread wider ones, never wraps.
-  const int least = std::bit_width(std::uint64_t(std::max(rise, 1LL)) / 4095);
-  const int shift = least + (Lo >= 0 ? Spread : NegSpread);
-  const double few = double(n) * unsigned(m) * NarrowShare;
-  if (Lo >= 0) {
-    const bool even = Way >= 2 ? Way == 2 : double(Narrow<false>(shift)) < few;
-    even ? Coarse<false, (4096 >> Spread)>(s, shift) : RadixFrom<false>({s}, 0);
+}
+
+// ---- Ways ----
+
+// The radix heap over cells, with 64-bit sums: from the start, or (pending) from the cells the
+// sweeps left. Costs at or above Inf become Inf, as the heap holds them.
+template <bool Doubled>
+Outcome Radix(unsigned s, bool pending) {
+  if (!pending) {
+    RadixFrom<Doubled>({s}, 0);
+    return Done;
+  }
+  for (std::size_t k = 0; k < T; ++k) g[k].c = std::min(g[k].c, Inf);
+  std::uint64_t least = UINT64_MAX;
+  EachPending<Doubled>([&](unsigned u) { least = std::min(least, Key<Doubled>(u)); });
+  if (least != UINT64_MAX)
+    Radix<Doubled>(
+        [&](auto& push) { EachPending<Doubled>([&](unsigned u) { push(u, Key<Doubled>(u)); }); },
+        least);
+  std::vector<std::uint64_t>().swap(need);
+  return Done;
+}
+
+// The tile wave, with 32-bit sums (see TileCap): from the start's tile, or (pending) from the
+// tiles of the blocks the sweeps left marked, whose rows then take the offers of the rows beside.
+template <bool Doubled>
+Outcome Tiles(unsigned s, bool pending) {
+  const int fall = int(std::max(0LL, -Lo));
+  TileCap = Inf + fall;
+  TileTop = Doubled ? TileCap + fall : Inf;
+  // Loads take 8 cells from the start of a tile's row: room past the last row's end for them.
+  Cell* q = Resize(g, T + Side);
+  if (!q) NoRoom();
+  g = q;
+  std::fill(g + T, g + T + Side, Cell{0, Inf});
+  if (Doubled)
+    for (std::size_t k = 0; k < T; ++k)
+      if (g[k].c != INT_MIN) g[k].c = pending ? std::min(g[k].c, TileCap) : TileCap;
+  g[s].c = g[s].L;
+  across = (unsigned(m) + Side - 1) / Side;
+  down = (unsigned(n) + Side - 1) / Side;
+  queued.assign(std::size_t(across) * down, UINT32_MAX);
+  auto tileOf = [&](unsigned u) { return (u - 1) / W / Side * across + (u - 1) % W / Side; };
+  auto keyOf = [&](unsigned u) {
+    return Doubled ? g[u].c - (std::min(g[u].L, TileTop) >> 1) : g[u].c;
+  };
+  if (!pending) {  // the start's tile, and those its steps enter
+    const unsigned i = (s - 1) / W, j = (s - 1) % W;
+    Queue(tileOf(s), keyOf(s));
+    if (i > 0) Queue(tileOf(s - W), keyOf(s));
+    if (i + 1 < unsigned(n)) Queue(tileOf(s + W), keyOf(s));
+    if (j > 0) Queue(tileOf(s - 1), keyOf(s));
+    if (j + 1 < unsigned(m)) Queue(tileOf(s + 1), keyOf(s));
   } else {
-    const bool even = Way >= 2 ? Way == 2 : double(Narrow<true>(shift)) < few;
-    even ? Coarse<true, (4096 >> NegSpread)>(s, shift) : RadixFrom<true>({s}, 0);
+    // Each pending row's marked block, through the tiles it spans, keyed by the cells beside.
+    std::vector<std::uint64_t> row(words);
+    for (int i = 0; i < n; ++i) {
+      ReadRow(i, row.data());
+      EachBlock(row.data(), [&](unsigned lo, unsigned hi) {
+        int key = INT_MAX;
+        for (unsigned j = lo; j < hi; ++j)
+          for (int e : {i - 1, i + 1})
+            if (e >= 0 && e < n) key = std::min(key, keyOf(Id(e, int(j))));
+        for (unsigned j = lo; j < hi; j += Side) Queue(tileOf(Id(i, int(j))), key);
+        Queue(tileOf(Id(i, int(hi - 1))), key);
+      });
+    }
+    std::vector<std::uint64_t>().swap(need);
   }
+  const int lanes = LanesHere();
+#if GRIDCOST_AVX2
+  if (lanes == 0) TilesWide<Doubled>();
+#endif
+#if GRIDCOST_VECTORS
+  if (lanes == 1) TilesBase<Doubled>();
+#endif
+  if (lanes == 2) TilesPlain<Doubled>();
+  std::vector<std::uint32_t>().swap(queued);
+  std::vector<std::uint64_t>().swap(tileHeap);
+  return Done;
 }
 
 // The share of cells, in every SweepRows-th row (an odd step, so that rows alternating in twos or
@@ -1314,38 +1596,60 @@ double Equal() {
   return seen ? double(same) / double(seen) : 1;
 }
 
-// Spreads least costs from the start (i0, j0) over the whole of c. The way is chosen by the
-// values (falls: negative values; rise: the most a key rises in a step, see Queue):
+enum Way { SweepWay, TileWay, RadixWay };
+
+// The way to run first (sweeps not yet run) or after the sweeps (see the table in Lee).
+Way Choose(bool swept) {
+  const bool falls = Lo < 0;
+  const bool sweepsFit = !falls || std::max(Hi, -Lo) <= SweepBound;
+  const bool tilesFit = !falls || (-Lo <= TileFall && g[Id(ip, jp)].L < Inf);
+  if (ForceWay == 3) return RadixWay;
+  if (!swept && sweepsFit) {
+    if (ForceWay == 1) return SweepWay;
+    if (ForceWay == 0 && (n == 1 || Equal() >= SweepEqual)) return SweepWay;
+  }
+  return tilesFit ? TileWay : RadixWay;
+}
+
+// Spreads least costs from the start (i0, j0) over the whole of c, in the ways Choose picks:
 //
-// | grid                                  | way                          | exact because         |
-// |---------------------------------------|------------------------------|-----------------------|
-// | one row; or values within             | Sweeps; past SweepWork cells | a fixpoint of sweeps  |
-// | +-SweepBound (any without falls), and | a cell, the radix heap from  | is the least cost; the|
-// | at least SweepEqual of the cells like | the cells left (or Queue     | heap starts from every|
-// | their right neighbour                 | afresh past SweepLeft)       | cell not yet offered  |
-// | others, rise below 64 or 4096         | Buckets: a ring, one a key   | keys never lower; the |
-// |                                       |                              | ring outlasts a rise  |
-// | wide, under NarrowShare of the cells  | Coarse buckets; the radix    | a wide cell is final  |
-// | narrow                                | heap once Most of them wait  | when its bucket comes |
-// | wide, others                          | Radix heap                   | keys never lower      |
+// | way    | chosen when                                | exact because                      |
+// |--------|--------------------------------------------|------------------------------------|
+// | Sweeps | one row, or SweepEqual of the cells like   | a fixpoint of relaxations is the   |
+// |        | their right neighbour, values within       | least cost (no cycle below zero);  |
+// |        | +-SweepBound (any without falls); they     | the next way goes on from every    |
+// |        | stop past SweepWork cells a cell           | row not yet offered, or afresh     |
+// | Tiles  | others, and after sweeps, when falls are   | a fixpoint of tile closures; costs |
+// |        | within TileFall and the start below Inf    | cut at TileCap stay at or above Inf|
+// | Radix  | the rest: 64-bit sums                      | keys never lower                   |
 //
-// Keys are costs, or with falls the sums of neighbouring pairs along a path (see KeyOf): a queue
-// taking them in order settles each cost. Sweeps pay where costs run straight for long
-// stretches (regions of one value, walls): there a few passes settle the grid. On grids of mixed
-// values, least paths turn up and down at every few cells, each turn costs sweeps a pass, and the
-// queue is faster: their share of like neighbours tells the two apart before either runs.
+// Keys are costs, or with falls the sums of neighbouring pairs along a path (see KeyOf). Sweeps
+// pay where costs run straight for long stretches (regions of one value, walls): there a few
+// passes settle the grid. On grids of mixed values, least paths turn up and down at every few
+// cells, each turn costs sweeps a pass, and the tiles are faster: their share of like neighbours
+// tells the two apart before either runs. Each way returns Done, HandOver or StartOver, and Lee
+// runs the way Choose gives next.
 void Lee(int i0, int j0) {
   const unsigned s = Id(i0, j0);
   g[s].c = g[s].L;
   K0 = g[s].L;
   const bool falls = Lo < 0;
   if (!falls && g[s].L >= Inf) return;  // every other sum is at or above Inf
-  const bool fit = !falls || std::max(Hi, -Lo) <= SweepBound;
-  if (fit && Way <= 1 && (Way == 1 || n == 1 || Equal() >= SweepEqual)) {
-    falls ? Sweeps<true>(s) : Sweeps<false>(s);
-    return;
+  bool pending = false;
+  for (Way way = Choose(false);; way = Choose(true)) {
+    Outcome o = Done;
+    if (way == SweepWay) o = falls ? Sweeps<true>(s) : Sweeps<false>(s);
+    if (way == TileWay) o = falls ? Tiles<true>(s, pending) : Tiles<false>(s, pending);
+    if (way == RadixWay) o = falls ? Radix<true>(s, pending) : Radix<false>(s, pending);
+    if (o == Done) return;
+    pending = o == HandOver;
+    if (!pending) {  // all but the start unreached again
+      std::vector<std::uint64_t>().swap(need);
+      for (std::size_t k = 0; k < T; ++k)
+        if (g[k].c != INT_MIN) g[k].c = Inf;
+      g[s].c = g[s].L;
+    }
   }
-  Queue(s);
 }
 
 // ---- Writer ----
