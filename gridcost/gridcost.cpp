@@ -1103,8 +1103,34 @@ template <class V>
   return k;
 }
 
+// Offers costs c, of a tile's edge row, to row i beside it (in tile t): queues t, keyed by the
+// least key of the cells they lower, when they lower one. Testing the step here spares a
+// solve of t for offers that lower nothing.
+template <class V, bool Doubled>
+[[gnu::always_inline]] inline void OfferRow(unsigned t, int i, int j0, const V& c,
+                                            const V& inside) {
+  V l, to;
+  LoadRow(g + Id(i, j0), l, to);
+  l = Min(l, Splat<V>(TileTop));
+  const V sum = Add(c, l);
+  const V lower = Pick(inside, Below(sum, to), Splat<V>(0));
+  if (Any(lower)) Queue(t, Least(Pick(lower, TileKey<V, Doubled>(sum, l), Splat<V>(INT_MAX))));
+}
+
+// The same for costs c of a tile's edge column, to column j beside it, rows i0 on.
+template <bool Doubled>
+[[gnu::always_inline]] inline void OfferColumn(unsigned t, int j, int i0, int rows, const int* c) {
+  int key = INT_MAX;
+  for (int r = 0; r < rows; ++r) {
+    const Cell& v = g[Id(i0 + r, j)];
+    const int l = std::min(v.L, TileTop), sum = c[r] + l;
+    if (sum < v.c) key = std::min(key, Doubled ? sum - (l >> 1) : sum);
+  }
+  if (key != INT_MAX) Queue(t, key);
+}
+
 // Solves tile t in g: loads it and the costs beside it, closes it, stores what it lowered and
-// queues the neighbours beside the edge cells it lowered, keyed by their least key. Cells
+// offers its edges to the tiles beside. Cells
 // outside the grid take cost TileCap and value TileTop: nothing enters them, and what they
 // offer is a cost the unreached cells hold already.
 template <class V, bool Doubled>
@@ -1127,22 +1153,28 @@ template <class V, bool Doubled>
   Transpose(lt);
   Close(c, l, lt, EdgeRow<V>(i0 - 1, j0, inside), EdgeRow<V>(i0 + Side, j0, inside),
         EdgeColumn<V>(j0 - 1, i0, rows), EdgeColumn<V>(j0 + Side, i0, rows));
-  V low[Side], any = Splat<V>(0);
-  for (int r = 0; r < Side; ++r) any = Or(any, low[r] = Below(c[r], was[r]));
+  V any = Splat<V>(0);
+  for (int r = 0; r < Side; ++r) any = Or(any, Below(c[r], was[r]));
   if (!Any(any)) return;
-  const V none = Splat<V>(INT_MAX);
-  V side = none;  // per column, the least key of its lowered cells
-  for (int r = 0; r < rows; ++r) {
-    StoreCosts(g + Id(i0 + r, j0), c[r], inside);
-    side = Min(side, Pick(low[r], TileKey<V, Doubled>(c[r], l[r]), none));
+  for (int r = 0; r < rows; ++r) StoreCosts(g + Id(i0 + r, j0), c[r], inside);
+  if (i0 > 0) OfferRow<V, Doubled>(t - across, i0 - 1, j0, c[0], inside);
+  if (i0 + Side < n) OfferRow<V, Doubled>(t + across, i0 + Side, j0, c[Side - 1], inside);
+  if (j0 > 0 || j0 + Side < m) {
+    int first[Side], last[Side];  // the tile's first and last columns
+    for (int r = 0; r < rows; ++r) first[r] = Lane(c[r], 0), last[r] = Lane(c[r], Side - 1);
+    if (j0 > 0) OfferColumn<Doubled>(t - 1, j0 - 1, i0, rows, first);
+    if (j0 + Side < m) OfferColumn<Doubled>(t + 1, j0 + Side, i0, rows, last);
   }
-  if (i0 > 0 && Any(low[0]))
-    Queue(t - across, Least(Pick(low[0], TileKey<V, Doubled>(c[0], l[0]), none)));
-  if (i0 + Side < n && Any(low[Side - 1]))
-    Queue(t + across,
-          Least(Pick(low[Side - 1], TileKey<V, Doubled>(c[Side - 1], l[Side - 1]), none)));
-  if (j0 > 0 && Lane(side, 0) != INT_MAX) Queue(t - 1, Lane(side, 0));
-  if (j0 + Side < m && Lane(side, Side - 1) != INT_MAX) Queue(t + 1, Lane(side, Side - 1));
+}
+
+// Asks for the cache lines of tile t and the rows beside it, so that they come while the tile
+// before is solved.
+inline void PrefetchTile(unsigned t) {
+  const int i0 = int(t / across) * Side, j0 = int(t % across) * Side;
+  for (int i = std::max(0, i0 - 1), e = std::min(n, i0 + Side + 1); i < e; ++i) {
+    Prefetch(Id(i, j0));
+    Prefetch(Id(i, j0) + Side - 1);
+  }
 }
 
 // Takes tiles from the heap, least key first, until it is empty: then every tile is closed and
@@ -1156,6 +1188,7 @@ template <class V, bool Doubled>
     const unsigned t = unsigned(e);
     if (queued[t] != e >> 32) continue;  // a stale entry: t was queued lower since
     queued[t] = UINT32_MAX;
+    if (!tileHeap.empty()) PrefetchTile(unsigned(tileHeap.front()));
     Solve<V, Doubled>(t);
   }
 }
