@@ -597,7 +597,8 @@ def main():
     ap.add_argument("--sizes", default=None)
     ap.add_argument("--runs", type=int, default=5)
     ap.add_argument("--kinds", default=None,
-                    help="comma-separated kinds or groups (" + ", ".join(GROUPS) + ")")
+                    help="comma-separated (or semicolon-separated) kinds or groups (" +
+                         ", ".join(GROUPS) + ")")
     ap.add_argument("--rayhop", default=None,
                     help="a second rayhop binary (e.g. an older build), timed in turns with the "
                          "build's own")
@@ -607,7 +608,8 @@ def main():
     b = a.build
     launcher = os.path.abspath(os.path.join(b, "bench", "measure"))
     named = set()
-    for k in (a.kinds.split(",") if a.kinds else []):
+    # Kinds whose names hold a comma are given separated by semicolons.
+    for k in (a.kinds.split(";" if ";" in a.kinds else ",") if a.kinds else []):
         named.update(GROUPS.get(k, [k]))
     if named - GRID_KINDS.keys() - MAP_KINDS.keys():
         sys.exit(f"no such kind: {', '.join(sorted(named - GRID_KINDS.keys() - MAP_KINDS.keys()))}")

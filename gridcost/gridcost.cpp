@@ -1014,26 +1014,29 @@ template <class V>
 template <class V>
 [[gnu::always_inline]] inline bool Pass(V (&c)[Side], const V (&l)[Side], const V& first,
                                         const V& last) {
-  V was[Side];
-  for (int r = 0; r < Side; ++r) was[r] = c[r];
-  c[0] = Min(c[0], Add(first, l[0]));
-  c[Side - 1] = Min(c[Side - 1], Add(last, l[Side - 1]));
-  for (int r = 1; r < Side; ++r) c[r] = Min(c[r], Add(c[r - 1], l[r]));
-  for (int r = Side - 2; r >= 0; --r) c[r] = Min(c[r], Add(c[r + 1], l[r]));
-  V lowered = Below(c[0], was[0]);
-  for (int r = 1; r < Side; ++r) lowered = Or(lowered, Below(c[r], was[r]));
+  V lowered = Splat<V>(0);
+  auto step = [&](V& x, const V& from, const V& value) {
+    const V t = Add(from, value);
+    lowered = Or(lowered, Below(t, x));
+    x = Min(x, t);
+  };
+  step(c[0], first, l[0]);
+  step(c[Side - 1], last, l[Side - 1]);
+  for (int r = 1; r < Side; ++r) step(c[r], c[r - 1], l[r]);
+  for (int r = Side - 2; r >= 0; --r) step(c[r], c[r + 1], l[r]);
   return Any(lowered);
 }
 
 // Closes a tile: costs c, values l (lt: the same transposed), and the costs beside its edges
 // (TileCap where there is no cell). Passes down the columns and along the rows take turns until
 // one lowers nothing: the tile is then closed both ways (the pass before closed the other way,
-// and nothing changed since). The kernel check calls it alone (KernelCheck).
+// and nothing changed since). Returns whether a cost was lowered. The kernel check calls it
+// alone (KernelCheck).
 template <class V>
-[[gnu::always_inline]] inline void Close(V (&c)[Side], const V (&l)[Side], const V (&lt)[Side],
+[[gnu::always_inline]] inline bool Close(V (&c)[Side], const V (&l)[Side], const V (&lt)[Side],
                                          const V& up, const V& down, const V& left,
                                          const V& right) {
-  Pass(c, l, up, down);
+  bool any = Pass(c, l, up, down);
   for (bool columns = false;; columns = !columns) {
     bool lowered;
     if (columns) {
@@ -1043,7 +1046,8 @@ template <class V>
       lowered = Pass(c, lt, left, right);
       Transpose(c);
     }
-    if (!lowered) return;
+    if (!lowered) return any;
+    any = true;
   }
 }
 
@@ -1139,7 +1143,7 @@ template <class V, bool Doubled>
   const int i0 = int(t / across) * Side, j0 = int(t % across) * Side;
   const int rows = std::min(Side, n - i0);
   const V inside = Below(Count<V>(j0), Splat<V>(m));  // columns of the grid
-  V c[Side], l[Side], lt[Side], was[Side];
+  V c[Side], l[Side], lt[Side];
   for (int r = 0; r < Side; ++r) {
     if (r < rows) {
       LoadRow(g + Id(i0 + r, j0), l[r], c[r]);
@@ -1148,14 +1152,12 @@ template <class V, bool Doubled>
     } else {
       c[r] = cap, l[r] = top;
     }
-    was[r] = c[r], lt[r] = l[r];
+    lt[r] = l[r];
   }
   Transpose(lt);
-  Close(c, l, lt, EdgeRow<V>(i0 - 1, j0, inside), EdgeRow<V>(i0 + Side, j0, inside),
-        EdgeColumn<V>(j0 - 1, i0, rows), EdgeColumn<V>(j0 + Side, i0, rows));
-  V any = Splat<V>(0);
-  for (int r = 0; r < Side; ++r) any = Or(any, Below(c[r], was[r]));
-  if (!Any(any)) return;
+  if (!Close(c, l, lt, EdgeRow<V>(i0 - 1, j0, inside), EdgeRow<V>(i0 + Side, j0, inside),
+             EdgeColumn<V>(j0 - 1, i0, rows), EdgeColumn<V>(j0 + Side, i0, rows)))
+    return;
   for (int r = 0; r < rows; ++r) StoreCosts(g + Id(i0 + r, j0), c[r], inside);
   if (i0 > 0) OfferRow<V, Doubled>(t - across, i0 - 1, j0, c[0], inside);
   if (i0 + Side < n) OfferRow<V, Doubled>(t + across, i0 + Side, j0, c[Side - 1], inside);
@@ -1789,7 +1791,137 @@ void WriteSol() {
   std::free(out);
 }
 
+// ---- Kernel check ----
+// A test build (GRIDCOST_KERNEL_CHECK) runs this in place of the program: the tile closure at
+// every width the processor has, on random tiles, against a plain relaxation of the same tile.
+#ifdef GRIDCOST_KERNEL_CHECK
+// A tile as the check holds it: costs, values and the costs beside its four edges.
+struct Grid8 {
+  int c[Side][Side], l[Side][Side], edge[4][Side];  // edges: up, down, left, right
+};
+
+// Closes t through Close in lanes V.
+template <class V>
+[[gnu::always_inline]] inline void CloseIn(Grid8& t) {
+  V c[Side], l[Side], lt[Side], e[4];
+  for (int r = 0; r < Side; ++r) {
+    std::memcpy(&c[r], t.c[r], sizeof c[r]);
+    std::memcpy(&l[r], t.l[r], sizeof l[r]);
+    lt[r] = l[r];
+  }
+  for (int k = 0; k < 4; ++k) std::memcpy(&e[k], t.edge[k], sizeof e[k]);
+  Transpose(lt);
+  Close(c, l, lt, e[0], e[1], e[2], e[3]);
+  for (int r = 0; r < Side; ++r) std::memcpy(t.c[r], &c[r], sizeof c[r]);
+}
+[[gnu::flatten]] void ClosePlain(Grid8& t) { CloseIn<Plain>(t); }
+#if GRIDCOST_VECTORS
+[[gnu::flatten]] void CloseBase(Grid8& t) { CloseIn<Vec>(t); }
+#endif
+#if GRIDCOST_AVX2
+[[gnu::target("avx2"), gnu::flatten]] void CloseWide(Grid8& t) { CloseIn<Vec>(t); }
+#endif
+
+// The least costs of t by plain relaxation in 64 bits, cell by cell until nothing changes.
+void Relaxed(Grid8& t) {
+  long long c[Side][Side];
+  for (int r = 0; r < Side; ++r)
+    for (int j = 0; j < Side; ++j) c[r][j] = t.c[r][j];
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int r = 0; r < Side; ++r)
+      for (int j = 0; j < Side; ++j) {
+        long long best = c[r][j];
+        const long long from[4] = {
+            r ? c[r - 1][j] : t.edge[0][j], r + 1 < Side ? c[r + 1][j] : t.edge[1][j],
+            j ? c[r][j - 1] : t.edge[2][r], j + 1 < Side ? c[r][j + 1] : t.edge[3][r]};
+        for (long long f : from) best = std::min(best, f + t.l[r][j]);
+        if (best < c[r][j]) c[r][j] = best, changed = true;
+      }
+  }
+  for (int r = 0; r < Side; ++r)
+    for (int j = 0; j < Side; ++j) t.c[r][j] = int(c[r][j]);
+}
+
+// A random tile within the bounds the wave keeps (see TileCap): values of -F..TileTop with no
+// neighbouring pair below zero, costs of -F..TileCap, many at TileCap (unreached) or beside
+// values of TileTop (outside the grid); small, wide and extreme values in turn.
+Grid8 RandomTile(std::uint64_t& seed, int kind) {
+  auto next = [&]() {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    return seed >> 33;
+  };
+  auto in = [&](long long lo, long long hi) {
+    return int(lo + (long long)(next() % (hi - lo + 1)));
+  };
+  const int fall = kind % 3 == 0 ? 0 : kind % 3 == 1 ? in(1, 9) : in(0, TileFall);
+  TileCap = Inf + fall;
+  TileTop = fall ? TileCap + fall : Inf;
+  const long long hi = kind % 4 == 0 ? 9 : kind % 4 == 1 ? 1000000 : TileTop;
+  Grid8 t;
+  for (int r = 0; r < Side; ++r)  // cells of one colour: any value
+    for (int j = (r & 1); j < Side; j += 2) t.l[r][j] = next() % 8 == 0 ? TileTop : in(-fall, hi);
+  for (int r = 0; r < Side; ++r)  // the others: no pair with a neighbour below zero
+    for (int j = 1 - (r & 1); j < Side; j += 2) {
+      long long need = -fall;
+      if (r) need = std::max<long long>(need, -t.l[r - 1][j]);
+      if (r + 1 < Side) need = std::max<long long>(need, -t.l[r + 1][j]);
+      if (j) need = std::max<long long>(need, -t.l[r][j - 1]);
+      if (j + 1 < Side) need = std::max<long long>(need, -t.l[r][j + 1]);
+      t.l[r][j] = next() % 8 == 0 ? TileTop : in(need, std::max(need, hi));
+    }
+  auto cost = [&]() { return next() % 3 ? TileCap : in(-fall, next() % 2 ? 1000 : TileCap); };
+  for (int r = 0; r < Side; ++r)
+    for (int j = 0; j < Side; ++j) t.c[r][j] = cost();
+  for (auto& e : t.edge)
+    for (int& x : e) x = cost();
+  return t;
+}
+
+int KernelCheck() {
+  std::uint64_t seed = 24;
+  int widths = 0;
+  for (int k = 0; k < 200000; ++k) {
+    const Grid8 t = RandomTile(seed, k);
+    Grid8 want = t;
+    Relaxed(want);
+    struct Width {
+      const char* name;
+      void (*close)(Grid8&);
+      bool here;
+    } ways[] = {
+      {"plain", ClosePlain, true},
+#if GRIDCOST_VECTORS
+      {"base vectors", CloseBase, true},
+#endif
+#if GRIDCOST_AVX2
+      {"avx2", CloseWide, __builtin_cpu_supports("avx2") != 0},
+#endif
+    };
+    widths = 0;
+    for (const Width& w : ways) {
+      if (!w.here) continue;
+      ++widths;
+      Grid8 got = t;
+      w.close(got);
+      if (std::memcmp(got.c, want.c, sizeof got.c) != 0) {
+        std::fprintf(stderr,
+                     "gridcost: kernel check: tile %d: %s lanes differ from the plain "
+                     "relaxation\n",
+                     k, w.name);
+        return 1;
+      }
+    }
+  }
+  std::printf("gridcost: kernel check: 200000 tiles agree at %d widths\n", widths);
+  return 0;
+}
+#endif
+
 int main() {
+#ifdef GRIDCOST_KERNEL_CHECK
+  return KernelCheck();
+#endif
 #ifdef SIGXFSZ
   std::signal(SIGXFSZ, SIG_IGN);  // past a file-size limit a write then fails with its reason
 #endif
