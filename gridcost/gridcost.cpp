@@ -3,15 +3,16 @@
 // A path moves up, right, down or left; its cost is the sum of the values of its cells, both
 // ends included. Negative values are fine unless two neighbours add up to less than zero: then
 // a step to and fro lowers a cost without end, and the input is refused.
-// Cost: on grids of long runs of one value, row sweeps, a few passes of O(cells); else a bucket
-// queue, O(cells), when values are small; with wide values spread evenly, coarse buckets, O(cells)
-// for most inputs and O(cells log cells) at worst; with other wide values, a radix heap,
+// Cost: on grids of long runs of one value, row sweeps, a few passes of O(cells); on others, a
+// wave over tiles of 8 x 8 cells, each closed in vectors, O(cells x solves a tile), a heap
+// ordering the tiles; where falls are too deep for 32-bit sums, a radix heap over cells,
 // O(cells x bytes of the spread of live keys). The table in Lee says which grid takes which.
-// Memory: 8 bytes a cell plus the cells waiting in the queue (sweeps: a bit for every 16 cells),
-// and a block of input and one of output (1 MiB each) whatever the file's size.
+// Memory: 8 bytes a cell, plus a bit for every 16 cells (sweeps), some 16 bytes a tile (tiles)
+// or the cells waiting (radix heap), and a block of input and one of output (1 MiB each).
 // Bad input, a lack of memory or a failed write: one diagnostic on standard error, exit status
 // 1, "lee.out" left empty.
-// Tested by tests/: case tables, random grids against a simple model, a malformed-input sweep.
+// Tested by tests/: case tables, random grids against a simple model, a malformed-input sweep,
+// and the tile kernel at every width against a plain relaxation (KernelCheck).
 
 // Files are plain descriptors: a read returns what a pipe holds so far (a stream would wait to
 // fill its buffer), and a failed write keeps its errno.
@@ -115,7 +116,7 @@ int GuardStandard() {
 // The wave's constants, in one place (see the table in Lee). The test builds override the first
 // ones (-DGRIDCOST_...), so that small grids reach every way at every width (tests/CMakeLists.txt).
 #ifndef GRIDCOST_WAY
-#define GRIDCOST_WAY 0  // 0: Choose; 1: sweeps wherever they fit; 2: tiles wherever they fit
+#define GRIDCOST_WAY 0  // 0: Choose; 1, 2, 3: sweeps, tiles, radix heap wherever they fit
 #endif
 #ifndef GRIDCOST_LANES
 #define GRIDCOST_LANES 0  // 0: the processor's widest vectors; 1: the base ones; 2: none
@@ -1051,19 +1052,42 @@ template <class V>
   }
 }
 
-// The heap of tiles: an entry is a tile's key (its least offer) above its number, least first;
-// queued[t] is the key of t's live entry (UINT32_MAX: none), and any other entry of t is stale.
-std::vector<std::uint64_t> tileHeap;
+// The tiles waiting, in a radix heap: an entry is a tile's key (its least offer) above its
+// number. Keys offered hardly ever fall below the last one taken (a tile's offers come from
+// costs it was offered), and one that does is raised to it: the order only speeds the wave up.
+// So an entry waits in the bucket of the highest bit in which its key differs from the last
+// one taken (bucket 0: the same key), and moves only to a lower bucket. queued[t] is the key of
+// t's live entry (UINT32_MAX: none); any other entry of t is stale.
+std::vector<std::uint64_t> waiting[33];
+std::uint32_t lastKey;
 std::vector<std::uint32_t> queued;
 unsigned across, down;  // tiles a row of tiles, rows of tiles
 
 // Offers key k (an int, taken in order) to tile t.
 void Queue(unsigned t, int k) {
-  const std::uint32_t key = std::uint32_t(k) ^ 0x80000000u;
+  const std::uint32_t key = std::max(std::uint32_t(k) ^ 0x80000000u, lastKey);
   if (key >= queued[t]) return;
   queued[t] = key;
-  tileHeap.push_back(std::uint64_t(key) << 32 | t);
-  std::push_heap(tileHeap.begin(), tileHeap.end(), std::greater<>());
+  waiting[std::bit_width(key ^ lastKey)].push_back(std::uint64_t(key) << 32 | t);
+}
+
+// Takes an entry of the least key into e; false when none waits. When bucket 0 is empty, the
+// lowest bucket that is not has its least key made the last, and its entries move down.
+bool Take(std::uint64_t& e) {
+  if (waiting[0].empty()) {
+    int b = 1;
+    while (b < 33 && waiting[b].empty()) ++b;
+    if (b == 33) return false;
+    std::vector<std::uint64_t>& from = waiting[b];
+    lastKey = UINT32_MAX;
+    for (std::uint64_t x : from) lastKey = std::min(lastKey, std::uint32_t(x >> 32));
+    for (std::uint64_t x : from)
+      waiting[std::bit_width(std::uint32_t(x >> 32) ^ lastKey)].push_back(x);
+    from.clear();
+  }
+  e = waiting[0].back();
+  waiting[0].pop_back();
+  return true;
 }
 
 // The key of offers from costs c of values l: the cost, or with falls half the doubled key (see
@@ -1179,18 +1203,15 @@ inline void PrefetchTile(unsigned t) {
   }
 }
 
-// Takes tiles from the heap, least key first, until it is empty: then every tile is closed and
+// Takes tiles from the heap, least key first, until none waits: then every tile is closed and
 // no edge has an offer pending, a fixpoint, which is the least cost (see TileCap).
 template <class V, bool Doubled>
 [[gnu::always_inline]] inline void TileWave() {
-  while (!tileHeap.empty()) {
-    std::pop_heap(tileHeap.begin(), tileHeap.end(), std::greater<>());
-    const std::uint64_t e = tileHeap.back();
-    tileHeap.pop_back();
+  for (std::uint64_t e; Take(e);) {
     const unsigned t = unsigned(e);
     if (queued[t] != e >> 32) continue;  // a stale entry: t was queued lower since
     queued[t] = UINT32_MAX;
-    if (!tileHeap.empty()) PrefetchTile(unsigned(tileHeap.front()));
+    if (!waiting[0].empty()) PrefetchTile(unsigned(waiting[0].back()));
     Solve<V, Doubled>(t);
   }
 }
@@ -1581,6 +1602,7 @@ Outcome Tiles(unsigned s, bool pending) {
   across = (unsigned(m) + Side - 1) / Side;
   down = (unsigned(n) + Side - 1) / Side;
   queued.assign(std::size_t(across) * down, UINT32_MAX);
+  lastKey = 0;
   auto tileOf = [&](unsigned u) { return (u - 1) / W / Side * across + (u - 1) % W / Side; };
   auto keyOf = [&](unsigned u) {
     return Doubled ? g[u].c - (std::min(g[u].L, TileTop) >> 1) : g[u].c;
@@ -1617,7 +1639,7 @@ Outcome Tiles(unsigned s, bool pending) {
 #endif
   if (lanes == 2) TilesPlain<Doubled>();
   std::vector<std::uint32_t>().swap(queued);
-  std::vector<std::uint64_t>().swap(tileHeap);
+  for (std::vector<std::uint64_t>& b : waiting) std::vector<std::uint64_t>().swap(b);
   return Done;
 }
 
