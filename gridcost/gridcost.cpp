@@ -857,10 +857,11 @@ void RadixFrom(std::vector<unsigned> start, std::uint64_t from) {
 constexpr int Side = 8;  // cells a side of a tile
 int TileCap, TileTop;
 
-// The lane types: 8 ints, one a column of a tile row. Vec is a vector of GCC and Clang, which the
-// base build runs as two 16-byte halves and an AVX2 build as one register; Plain is the same in
-// plain loops, for a processor or compiler without vectors. Windows builds take Plain: MinGW's
-// GCC does not align the stack for 32-byte values.
+// The lane types: 8 ints, one a column of a tile row. Vec is a 32-byte vector of GCC and Clang,
+// for AVX2; Duo is two 16-byte vectors, the base ones of every x86-64 (the compiler would split
+// Vec's shuffles and selects into single ints there); Plain is the same in plain loops, for a
+// processor or compiler without vectors. Windows builds take Plain: MinGW's GCC does not align
+// the stack for vector values there.
 struct Plain {
   int x[Side];
 };
@@ -870,6 +871,10 @@ struct Plain {
 // that the warning is about never applies.
 #pragma GCC diagnostic ignored "-Wpsabi"
 typedef int Vec __attribute__((vector_size(4 * Side)));
+typedef int Four4 __attribute__((vector_size(16)));
+struct Duo {
+  Four4 lo, hi;  // lanes 0..3, 4..7
+};
 #if defined(__x86_64__) || defined(__i386__)
 #define GRIDCOST_AVX2 1
 #endif
@@ -997,6 +1002,84 @@ template <int B>
   b = __builtin_shufflevector(b, c, 0, 12, 2, 13, 4, 14, 6, 15);
   std::memcpy(r, &a, sizeof a);
   std::memcpy(r + Side / 2, &b, sizeof b);
+}
+#endif
+
+#if GRIDCOST_VECTORS
+template <>
+[[gnu::always_inline]] inline Duo Splat<Duo>(int v) {
+  return {Four4{} + v, Four4{} + v};
+}
+template <>
+[[gnu::always_inline]] inline Duo Count<Duo>(int first) {
+  return {Four4{0, 1, 2, 3} + first, Four4{4, 5, 6, 7} + first};
+}
+[[gnu::always_inline]] inline Duo Min(const Duo& a, const Duo& b) {
+  return {a.lo < b.lo ? a.lo : b.lo, a.hi < b.hi ? a.hi : b.hi};
+}
+[[gnu::always_inline]] inline Duo Add(const Duo& a, const Duo& b) {
+  return {a.lo + b.lo, a.hi + b.hi};
+}
+[[gnu::always_inline]] inline Duo Half(const Duo& a) { return {a.lo >> 1, a.hi >> 1}; }
+[[gnu::always_inline]] inline Duo Sub(const Duo& a, const Duo& b) {
+  return {a.lo - b.lo, a.hi - b.hi};
+}
+[[gnu::always_inline]] inline Duo Below(const Duo& a, const Duo& b) {
+  return {a.lo < b.lo, a.hi < b.hi};
+}
+[[gnu::always_inline]] inline Duo Pick(const Duo& mask, const Duo& a, const Duo& b) {
+  return {(a.lo & mask.lo) | (b.lo & ~mask.lo), (a.hi & mask.hi) | (b.hi & ~mask.hi)};
+}
+[[gnu::always_inline]] inline Duo Or(const Duo& a, const Duo& b) {
+  return {a.lo | b.lo, a.hi | b.hi};
+}
+[[gnu::always_inline]] inline bool Any(const Duo& a) {
+  const Four4 x = a.lo | a.hi;
+  std::uint64_t w[2];
+  std::memcpy(w, &x, sizeof w);
+  return (w[0] | w[1]) != 0;
+}
+[[gnu::always_inline]] inline int Lane(const Duo& a, int k) {
+  return k < 4 ? a.lo[k] : a.hi[k - 4];
+}
+// As Vec's, within each half; blocks of 4 lanes are the halves themselves.
+template <int B>
+[[gnu::always_inline]] inline void Swap(Duo& x, Duo& y) {
+  if constexpr (B == 4) {
+    std::swap(x.hi, y.lo);
+  } else {
+    for (auto half : {&Duo::lo, &Duo::hi}) {
+      const Four4 a = x.*half, b = y.*half;
+      if constexpr (B == 2) {
+        x.*half = __builtin_shufflevector(a, b, 0, 1, 4, 5);
+        y.*half = __builtin_shufflevector(a, b, 2, 3, 6, 7);
+      } else {
+        x.*half = __builtin_shufflevector(a, b, 0, 4, 2, 6);
+        y.*half = __builtin_shufflevector(a, b, 1, 5, 3, 7);
+      }
+    }
+  }
+}
+// A row's 8 cells are four vectors of two cells each.
+[[gnu::always_inline]] inline void LoadRow(const Cell* r, Duo& l, Duo& c) {
+  Four4 q[4];
+  std::memcpy(q, r, sizeof q);
+  l = {__builtin_shufflevector(q[0], q[1], 0, 2, 4, 6),
+       __builtin_shufflevector(q[2], q[3], 0, 2, 4, 6)};
+  c = {__builtin_shufflevector(q[0], q[1], 1, 3, 5, 7),
+       __builtin_shufflevector(q[2], q[3], 1, 3, 5, 7)};
+}
+[[gnu::always_inline]] inline void StoreCosts(Cell* r, const Duo& to, const Duo& inside) {
+  Four4 q[4];
+  std::memcpy(q, r, sizeof q);
+  const Duo was = {__builtin_shufflevector(q[0], q[1], 1, 3, 5, 7),
+                   __builtin_shufflevector(q[2], q[3], 1, 3, 5, 7)};
+  const Duo c = Pick(inside, to, was);
+  q[0] = __builtin_shufflevector(q[0], c.lo, 0, 4, 2, 5);
+  q[1] = __builtin_shufflevector(q[1], c.lo, 0, 6, 2, 7);
+  q[2] = __builtin_shufflevector(q[2], c.hi, 0, 4, 2, 5);
+  q[3] = __builtin_shufflevector(q[3], c.hi, 0, 6, 2, 7);
+  std::memcpy(r, q, sizeof q);
 }
 #endif
 
@@ -1223,7 +1306,7 @@ template <bool Doubled>
 #if GRIDCOST_VECTORS
 template <bool Doubled>
 [[gnu::flatten]] void TilesBase() {
-  TileWave<Vec, Doubled>();
+  TileWave<Duo, Doubled>();
 }
 #if GRIDCOST_AVX2
 template <bool Doubled>
@@ -1838,7 +1921,7 @@ template <class V>
 }
 [[gnu::flatten]] void ClosePlain(Grid8& t) { CloseIn<Plain>(t); }
 #if GRIDCOST_VECTORS
-[[gnu::flatten]] void CloseBase(Grid8& t) { CloseIn<Vec>(t); }
+[[gnu::flatten]] void CloseBase(Grid8& t) { CloseIn<Duo>(t); }
 #endif
 #if GRIDCOST_AVX2
 [[gnu::target("avx2"), gnu::flatten]] void CloseWide(Grid8& t) { CloseIn<Vec>(t); }
