@@ -1726,14 +1726,19 @@ Outcome Tiles(unsigned s, bool pending) {
   return Done;
 }
 
-// The share of cells, in every SweepRows-th row (an odd step, so that rows alternating in twos or
-// fours are all counted), whose value is that of the cell on their right.
-double Equal() {
-  std::uint64_t same = 0, seen = 0;
+// Whether least paths run along the rows: in every SweepRows-th row (an odd step, so that rows
+// alternating in twos or fours are all counted), at least SweepEqual of the cells have the value
+// of the cell on their right, and more of them than have the value of the cell below. Runs along
+// the rows make corridors the sweeps follow in a pass; runs as long down the columns, or none,
+// make regions the tiles close at once.
+bool Straight() {
+  std::uint64_t along = 0, down = 0, seen = 0;
   for (int i = 0; i < n; i += SweepRows)
-    for (unsigned k = Id(i, 0), e = k + unsigned(m) - 1; k < e; ++k, ++seen)
-      same += g[k].L == g[k + 1].L;
-  return seen ? double(same) / double(seen) : 1;
+    for (unsigned k = Id(i, 0), e = k + unsigned(m) - 1; k < e; ++k, ++seen) {
+      along += g[k].L == g[k + 1].L;
+      down += i + 1 < n && g[k].L == g[k + W].L;
+    }
+  return !seen || (double(along) >= SweepEqual * double(seen) && along > down);
 }
 
 enum Way { SweepWay, TileWay, RadixWay };
@@ -1746,7 +1751,7 @@ Way Choose(bool swept) {
   if (ForceWay == 3) return RadixWay;
   if (!swept && sweepsFit) {
     if (ForceWay == 1) return SweepWay;
-    if (ForceWay == 0 && (n == 1 || Equal() >= SweepEqual)) return SweepWay;
+    if (ForceWay == 0 && (n == 1 || Straight())) return SweepWay;
   }
   return tilesFit ? TileWay : RadixWay;
 }
@@ -1755,10 +1760,10 @@ Way Choose(bool swept) {
 //
 // | way    | chosen when                                | exact because                      |
 // |--------|--------------------------------------------|------------------------------------|
-// | Sweeps | one row, or SweepEqual of the cells like   | a fixpoint of relaxations is the   |
-// |        | their right neighbour, values within       | least cost (no cycle below zero);  |
-// |        | +-SweepBound (any without falls); they     | the next way goes on from every    |
-// |        | stop past SweepWork cells a cell           | row not yet offered, or afresh     |
+// | Sweeps | one row, or runs along the rows (see       | a fixpoint of relaxations is the   |
+// |        | Straight), values within +-SweepBound (any | least cost (no cycle below zero);  |
+// |        | without falls); they stop past SweepWork   | the next way goes on from every    |
+// |        | cells a cell                               | row not yet offered, or afresh     |
 // | Tiles  | others, and after sweeps, when falls are   | a fixpoint of tile closures; costs |
 // |        | within TileFall and the start below Inf    | cut at TileCap stay at or above Inf|
 // | Radix  | the rest: 64-bit sums                      | keys never lower                   |
@@ -1766,9 +1771,9 @@ Way Choose(bool swept) {
 // Keys are costs, or with falls the sums of neighbouring pairs along a path (see KeyOf). Sweeps
 // pay where costs run straight for long stretches (regions of one value, walls): there a few
 // passes settle the grid. On grids of mixed values, least paths turn up and down at every few
-// cells, each turn costs sweeps a pass, and the tiles are faster: their share of like neighbours
-// tells the two apart before either runs. Each way returns Done, HandOver or StartOver, and Lee
-// runs the way Choose gives next.
+// cells, each turn costs sweeps a pass, and the tiles are faster: the shares of like neighbours
+// along the rows and down the columns tell the two apart before either runs (Straight). Each way
+// returns Done, HandOver or StartOver, and Lee runs the way Choose gives next.
 void Lee(int i0, int j0) {
   const unsigned s = Id(i0, j0);
   g[s].c = g[s].L;
