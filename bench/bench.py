@@ -243,7 +243,7 @@ GRID_KINDS = {
     # Against the tile wave: a way that crosses each tile many times, falls just deeper than
     # 32-bit tiles take (the 64-bit way), and grids of two columns.
     "diagonal serpent": grid_diagonal_serpent,
-    "negative past the tiles": lambda n, rng: grid_negative(n, rng, -8421505),
+    "negative past the tiles": lambda n, rng: grid_negative(n, rng, -10**7),
     "two columns": grid_two_columns,
     "row strip": lambda n, rng: [[rng.randint(0, 9) for _ in range(n * n)]],
     "column strip": lambda n, rng: [[rng.randint(0, 9)] for _ in range(n * n)],
