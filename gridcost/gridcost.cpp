@@ -139,7 +139,7 @@ constexpr double SweepEqual = 1.0 / 3;     // share of cells like their right ne
 constexpr int SweepRows = 7;               // rows apart of those counted for SweepEqual
 constexpr unsigned SweepBlock = 16;        // columns a mark of sweeps stands for
 constexpr int SweepBound = 1 << 28;        // largest value and fall sweeps take, with falls
-constexpr int TileFall = 8421504;          // deepest fall tiles take: 2 Inf + 3 falls fit an int
+constexpr int TileFall = 1 << 28;          // deepest fall tiles take: Inf + 3 falls fit an int
 constexpr std::size_t Lookahead = 16;      // cells of the radix heap's next buckets asked for
 
 // ---- State ----
@@ -850,7 +850,8 @@ void RadixFrom(std::vector<unsigned> start, std::uint64_t from) {
 // (a step falls at most F, two steps never fall), and a path cut there stays at or above Inf, so
 // every cost below Inf is exact and every other is at or above Inf. Values above TileTop =
 // TileCap + F are taken as TileTop: from a cost of at least -F, both give a sum at or above
-// TileCap. So every sum lies within -2F..2 Inf + 3F, which fits an int while F <= TileFall.
+// TileCap. In a tile's vectors costs are held less TileCap (so at most 0): every sum there lies
+// within -(Inf + 3F)..Inf + 2F, which fits an int while F <= TileFall.
 // The start keeps its value: a path back to it adds pairs of neighbours, none below zero, and
 // a path that was cut stays at or above Inf, above the start's value (Choose takes tiles only
 // for a start below Inf).
@@ -1112,10 +1113,10 @@ template <class V>
 }
 
 // Closes a tile: costs c, values l (lt: the same transposed), and the costs beside its edges
-// (TileCap where there is no cell). Passes down the columns and along the rows take turns until
-// one lowers nothing: the tile is then closed both ways (the pass before closed the other way,
-// and nothing changed since). Returns whether a cost was lowered. The kernel check calls it
-// alone (KernelCheck).
+// (all less TileCap, 0 where there is no cell). Passes down the columns and along the rows take
+// turns until one lowers nothing: the tile is then closed both ways (the pass before closed the
+// other way, and nothing changed since). Returns whether a cost was lowered. The kernel check calls
+// it alone (KernelCheck).
 template <class V>
 [[gnu::always_inline]] inline bool Close(V (&c)[Side], const V (&l)[Side], const V (&lt)[Side],
                                          const V& up, const V& down, const V& left,
@@ -1183,24 +1184,25 @@ template <class V, bool Doubled>
     return c;
 }
 
-// The costs of row i over the tile's columns, TileCap outside the grid.
+// The costs of row i over the tile's columns, less TileCap (0 outside the grid).
 template <class V>
 [[gnu::always_inline]] inline V EdgeRow(int i, int j0, const V& inside) {
   const V cap = Splat<V>(TileCap);
-  if (i < 0 || i >= n) return cap;
+  if (i < 0 || i >= n) return Splat<V>(0);
   V l, c;
   LoadRow(g + Id(i, j0), l, c);
-  return Pick(inside, c, cap);
+  return Sub(Pick(inside, c, cap), cap);
 }
 
-// The costs of column j over the tile's rows, from row i0 (rows of them in the grid).
+// The costs of column j over the tile's rows, from row i0 (rows of them in the grid), less
+// TileCap.
 template <class V>
 [[gnu::always_inline]] inline V EdgeColumn(int j, int i0, int rows) {
-  V x = Splat<V>(TileCap);
+  V x = Splat<V>(0);
   if (j >= 0 && j < m) {
     int e[Side];
     std::memcpy(e, &x, sizeof e);
-    for (int r = 0; r < rows; ++r) e[r] = g[Id(i0 + r, j)].c;
+    for (int r = 0; r < rows; ++r) e[r] = g[Id(i0 + r, j)].c - TileCap;
     std::memcpy(&x, e, sizeof e);
   }
   return x;
@@ -1214,36 +1216,41 @@ template <class V>
   return k;
 }
 
-// Offers costs c, of a tile's edge row, to row i beside it (in tile t): queues t, keyed by the
-// least key of the cells they lower, when they lower one. Testing the step here spares a
-// solve of t for offers that lower nothing.
+// Offers costs c (less TileCap), of a tile's edge row, to row i beside it (in tile t): queues
+// t, keyed by the least key of the cells they lower, when they lower one. Testing the step here
+// spares a solve of t for offers that lower nothing.
 template <class V, bool Doubled>
 [[gnu::always_inline]] inline void OfferRow(unsigned t, int i, int j0, const V& c,
                                             const V& inside) {
+  const V cap = Splat<V>(TileCap);
   V l, to;
   LoadRow(g + Id(i, j0), l, to);
   l = Min(l, Splat<V>(TileTop));
+  to = Sub(Pick(inside, to, cap), cap);
   const V sum = Add(c, l);
-  const V lower = Pick(inside, Below(sum, to), Splat<V>(0));
-  if (Any(lower)) Queue(t, Least(Pick(lower, TileKey<V, Doubled>(sum, l), Splat<V>(INT_MAX))));
+  const V lower = Below(sum, to);
+  if (!Any(lower)) return;
+  const V key = TileKey<V, Doubled>(Add(Min(sum, to), cap), l);  // below TileCap: no wrap
+  Queue(t, Least(Pick(lower, key, Splat<V>(INT_MAX))));
 }
 
-// The same for costs c of a tile's edge column, to column j beside it, rows i0 on.
+// The same for costs c (less TileCap) of a tile's edge column, to column j beside it, rows i0
+// on.
 template <bool Doubled>
 [[gnu::always_inline]] inline void OfferColumn(unsigned t, int j, int i0, int rows, const int* c) {
   int key = INT_MAX;
   for (int r = 0; r < rows; ++r) {
     const Cell& v = g[Id(i0 + r, j)];
     const int l = std::min(v.L, TileTop), sum = c[r] + l;
-    if (sum < v.c) key = std::min(key, Doubled ? sum - (l >> 1) : sum);
+    if (sum < v.c - TileCap) key = std::min(key, sum + TileCap - (Doubled ? l >> 1 : 0));
   }
   if (key != INT_MAX) Queue(t, key);
 }
 
 // Solves tile t in g: loads it and the costs beside it, closes it, stores what it lowered and
-// offers its edges to the tiles beside. Cells
-// outside the grid take cost TileCap and value TileTop: nothing enters them, and what they
-// offer is a cost the unreached cells hold already.
+// offers its edges to the tiles beside. Costs are held less TileCap (see TileCap). Cells outside
+// the grid take cost TileCap and value TileTop: nothing enters them, and what they offer is a
+// cost the unreached cells hold already.
 template <class V, bool Doubled>
 [[gnu::always_inline]] inline void Solve(unsigned t) {
   const V cap = Splat<V>(TileCap), top = Splat<V>(TileTop);
@@ -1254,10 +1261,10 @@ template <class V, bool Doubled>
   for (int r = 0; r < Side; ++r) {
     if (r < rows) {
       LoadRow(g + Id(i0 + r, j0), l[r], c[r]);
-      c[r] = Pick(inside, c[r], cap);
+      c[r] = Sub(Pick(inside, c[r], cap), cap);
       l[r] = Pick(inside, Min(l[r], top), top);
     } else {
-      c[r] = cap, l[r] = top;
+      c[r] = Splat<V>(0), l[r] = top;
     }
     lt[r] = l[r];
   }
@@ -1265,7 +1272,7 @@ template <class V, bool Doubled>
   if (!Close(c, l, lt, EdgeRow<V>(i0 - 1, j0, inside), EdgeRow<V>(i0 + Side, j0, inside),
              EdgeColumn<V>(j0 - 1, i0, rows), EdgeColumn<V>(j0 + Side, i0, rows)))
     return;
-  for (int r = 0; r < rows; ++r) StoreCosts(g + Id(i0 + r, j0), c[r], inside);
+  for (int r = 0; r < rows; ++r) StoreCosts(g + Id(i0 + r, j0), Add(c[r], cap), inside);
   if (i0 > 0) OfferRow<V, Doubled>(t - across, i0 - 1, j0, c[0], inside);
   if (i0 + Side < n) OfferRow<V, Doubled>(t + across, i0 + Side, j0, c[Side - 1], inside);
   if (j0 > 0 || j0 + Side < m) {
@@ -1954,8 +1961,9 @@ void Relaxed(Grid8& t) {
 }
 
 // A random tile within the bounds the wave keeps (see TileCap): values of -F..TileTop with no
-// neighbouring pair below zero, costs of -F..TileCap, many at TileCap (unreached) or beside
-// values of TileTop (outside the grid); small, wide and extreme values in turn.
+// neighbouring pair below zero, costs of -F..TileCap held less TileCap, many at TileCap
+// (unreached) or beside values of TileTop (outside the grid); small, wide and extreme values
+// in turn.
 Grid8 RandomTile(std::uint64_t& seed, int kind) {
   auto next = [&]() {
     seed = seed * 6364136223846793005ull + 1442695040888963407ull;
@@ -1980,7 +1988,9 @@ Grid8 RandomTile(std::uint64_t& seed, int kind) {
       if (j + 1 < Side) need = std::max<long long>(need, -t.l[r][j + 1]);
       t.l[r][j] = next() % 8 == 0 ? TileTop : in(need, std::max(need, hi));
     }
-  auto cost = [&]() { return next() % 3 ? TileCap : in(-fall, next() % 2 ? 1000 : TileCap); };
+  auto cost = [&]() {
+    return (next() % 3 ? TileCap : in(-fall, next() % 2 ? 1000 : TileCap)) - TileCap;
+  };
   for (int r = 0; r < Side; ++r)
     for (int j = 0; j < Side; ++j) t.c[r][j] = cost();
   for (auto& e : t.edge)
