@@ -1084,6 +1084,21 @@ template <int B>
 }
 #endif
 
+// Lowers x to t where t is below it, marking those lanes in lowered. Duo takes the one compare
+// for both: SSE2 has no 32-bit least, which would take a compare of its own.
+template <class V>
+[[gnu::always_inline]] inline void Lower(V& x, const V& t, V& lowered) {
+  lowered = Or(lowered, Below(t, x));
+  x = Min(x, t);
+}
+#if GRIDCOST_VECTORS
+[[gnu::always_inline]] inline void Lower(Duo& x, const Duo& t, Duo& lowered) {
+  const Duo below = Below(t, x);
+  lowered = Or(lowered, below);
+  x = Pick(below, t, x);
+}
+#endif
+
 // Transposes the 8 x 8 tile held in rows r: blocks of 4, then 2, then 1 lane change places.
 template <class V>
 [[gnu::always_inline]] inline void Transpose(V (&r)[Side]) {
@@ -1100,11 +1115,7 @@ template <class V>
 [[gnu::always_inline]] inline bool Pass(V (&c)[Side], const V (&l)[Side], const V& first,
                                         const V& last) {
   V lowered = Splat<V>(0);
-  auto step = [&](V& x, const V& from, const V& value) {
-    const V t = Add(from, value);
-    lowered = Or(lowered, Below(t, x));
-    x = Min(x, t);
-  };
+  auto step = [&](V& x, const V& from, const V& value) { Lower(x, Add(from, value), lowered); };
   step(c[0], first, l[0]);
   step(c[Side - 1], last, l[Side - 1]);
   for (int r = 1; r < Side; ++r) step(c[r], c[r - 1], l[r]);
