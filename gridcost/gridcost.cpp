@@ -4,7 +4,7 @@
 // ends included. Negative values are fine unless two neighbours add up to less than zero: then
 // a step to and fro lowers a cost without end, and the input is refused.
 // Cost: on grids of long runs of one value, row sweeps, a few passes of O(cells); on others, a
-// wave over tiles of 8 x 8 cells, each closed in vectors, O(cells x solves a tile), a heap
+// wave over tiles of 8 x 8 cells, each closed in vectors, O(cells x solves a tile), a radix heap
 // ordering the tiles; where falls are too deep for 32-bit sums, a radix heap over cells,
 // O(cells x bytes of the spread of live keys). The table in Lee says which grid takes which.
 // Memory: 8 bytes a cell, plus a bit for every 16 cells (sweeps), some 16 bytes a tile (tiles)
@@ -728,7 +728,7 @@ std::size_t Drain(std::vector<unsigned>& b, std::uint64_t k, Push& push) {
 
 // A radix heap: keys only rise, so an entry waits in a bucket named by how its key differs from
 // the last key taken. Keys of the last's block of 4096 wait in exact buckets, one a key, taken in
-// order as the ring of buckets does. Any other waits at the level of the highest 8-bit digit
+// order, a bit a bucket finding the next. Any other waits at the level of the highest 8-bit digit
 // above those 12 bits in which it differs from the last, in the bucket of its own digit there.
 // The lowest level's lowest digit holds the least keys; it is emptied into lower levels around
 // the least key pushed to it, so an entry moves at most once a level: once for a rise below
@@ -737,7 +737,7 @@ std::size_t Drain(std::vector<unsigned>& b, std::uint64_t k, Push& push) {
 // its key read from c when it is moved; an entry whose cell was lowered since is dropped when
 // the cell's key is below the last taken, else it follows the new key, and the second turn of
 // the cell there offers nothing. It starts from the cells that seed(push) pushes, whose keys are
-// at or above from: the start cell at 0, or the cells that coarse buckets or sweeps hand over.
+// at or above from: the start cell at 0, or the cells the sweeps hand over.
 // Cost: O(cells x levels spanned by the live keys).
 template <bool Doubled, class Seed>
 [[gnu::flatten]] void Radix(Seed seed, std::uint64_t from) {
