@@ -737,7 +737,7 @@ std::size_t Drain(std::vector<unsigned>& b, std::uint64_t k, Push& push) {
 // its key read from c when it is moved; an entry whose cell was lowered since is dropped when
 // the cell's key is below the last taken, else it follows the new key, and the second turn of
 // the cell there offers nothing. It starts from the cells that seed(push) pushes, whose keys are
-// at or above from: the start cell at 0, or the cells the sweeps hand over.
+// at or above from (the start cell, at 0).
 // Cost: O(cells x levels spanned by the live keys).
 template <bool Doubled, class Seed>
 [[gnu::flatten]] void Radix(Seed seed, std::uint64_t from) {
@@ -1633,54 +1633,12 @@ Outcome Sweeps(unsigned s) {
   return Done;
 }
 
-// Calls seed(u) for the cells whose steps into the blocks still marked in need were not yet
-// offered: those of rows i - 1 and i + 1 over the blocks marked in row i. With negative values a
-// cell at or above Inf is passed over for its neighbours below Inf, which offer the sums beyond
-// it (see StepOver).
-template <bool Doubled, class Seed>
-void EachPending(Seed&& seed) {
-  std::vector<std::uint64_t> from(words), row(words);  // the blocks of a row whose steps wait
-  for (int i = 0; i < n; ++i) {
-    std::fill(from.begin(), from.end(), 0);
-    for (int e : {i - 1, i + 1})
-      if (e >= 0 && e < n) {
-        ReadRow(e, row.data());
-        for (std::size_t k = 0; k < words; ++k) from[k] |= row[k];
-      }
-    EachBlock(from.data(), [&](unsigned lo, unsigned hi) {
-      for (unsigned j = lo; j < hi; ++j) {
-        const unsigned u = Id(i, int(j));
-        if (g[u].c < Inf) {
-          seed(u);
-        } else if (Doubled) {
-          if (i > 0 && g[u - W].c < Inf) seed(u - W);
-          if (i + 1 < n && g[u + W].c < Inf) seed(u + W);
-          if (j > 0 && g[u - 1].c < Inf) seed(u - 1);
-          if (j + 1 < unsigned(m) && g[u + 1].c < Inf) seed(u + 1);
-        }
-      }
-    });
-  }
-}
-
 // ---- Ways ----
 
-// The radix heap over cells, with 64-bit sums: from the start, or (pending) from the cells the
-// sweeps left. Costs at or above Inf become Inf, as the heap holds them.
+// The radix heap over cells, with 64-bit sums, from the start.
 template <bool Doubled>
-Outcome Radix(unsigned s, bool pending) {
-  if (!pending) {
-    RadixFrom<Doubled>({s}, 0);
-    return Done;
-  }
-  for (std::size_t k = 0; k < T; ++k) g[k].c = std::min(g[k].c, Inf);
-  std::uint64_t least = UINT64_MAX;
-  EachPending<Doubled>([&](unsigned u) { least = std::min(least, Key<Doubled>(u)); });
-  if (least != UINT64_MAX)
-    Radix<Doubled>(
-        [&](auto& push) { EachPending<Doubled>([&](unsigned u) { push(u, Key<Doubled>(u)); }); },
-        least);
-  std::vector<std::uint64_t>().swap(need);
+Outcome Radix(unsigned s) {
+  RadixFrom<Doubled>({s}, 0);
   return Done;
 }
 
@@ -1799,14 +1757,15 @@ void Lee(int i0, int j0) {
   const bool falls = Lo < 0;
   if (!falls && g[s].L >= Inf) return;  // every other sum is at or above Inf
   bool pending = false;
-  for (Way way = Choose(false);; way = Choose(true)) {
+  for (Way way = Choose(false);;) {
     Outcome o = Done;
     if (way == SweepWay) o = falls ? Sweeps<true>(s) : Sweeps<false>(s);
     if (way == TileWay) o = falls ? Tiles<true>(s, pending) : Tiles<false>(s, pending);
-    if (way == RadixWay) o = falls ? Radix<true>(s, pending) : Radix<false>(s, pending);
+    if (way == RadixWay) o = falls ? Radix<true>(s) : Radix<false>(s);
     if (o == Done) return;
-    pending = o == HandOver;
-    if (!pending) {  // all but the start unreached again
+    way = Choose(true);
+    pending = o == HandOver && way == TileWay;  // the radix heap starts afresh
+    if (!pending) {                             // all but the start unreached again
       std::vector<std::uint64_t>().swap(need);
       for (std::size_t k = 0; k < T; ++k)
         if (g[k].c != INT_MIN) g[k].c = Inf;
