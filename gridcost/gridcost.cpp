@@ -842,9 +842,9 @@ void RadixFrom(std::vector<unsigned> start, std::uint64_t from) {
 // ---- Tiles ----
 
 // The tile wave: the grid is cut into tiles of 8 x 8 cells, each closed at once in vectors (its
-// eight rows, or after a transposition its eight columns, a vector each), and a heap takes the
-// tiles whose edges were offered lower costs, least offer first. A tile is solved in place in g:
-// no copy of the grid, a few bytes a tile for the heap.
+// eight rows, or after a transposition its eight columns, a vector each), and a radix heap takes
+// the tiles whose edges were offered lower costs, least offer first. A tile is solved in place
+// in g: no copy of the grid, a few bytes a tile for the heap.
 // Costs are ints, held up to TileCap = Inf + the deepest fall F (Inf without falls): a cost at
 // or above TileCap is cut to it. A path's sum that reaches TileCap never comes back below Inf
 // (a step falls at most F, two steps never fall), and a path cut there stays at or above Inf, so
