@@ -197,6 +197,47 @@ def grid_dense_keys(n, rng):
     return rows
 
 
+def grid_diagonal_serpent(n, rng):
+    """Attacks the tile wave: stairs of zeros running down to the right, two cells wide in three,
+    through walls of 1000, joined at alternate ends, so that the one cheap way crosses each
+    tile some five times, each crossing at a cost of its own."""
+    rows = [[0 if (i - j) % 3 != 2 else 1000 for j in range(n)] for i in range(n)]
+    for k, d in enumerate(range(2 - n, n, 3)):  # the walls i - j = d, d = 2 mod 3
+        # a gap at the top or the bottom end of each wall, in turn
+        cells = [(i, i - d) for i in range(max(0, d), min(n, n + d))]
+        if cells:
+            i, j = cells[0] if k % 2 else cells[-1]
+            rows[i][j] = 0
+    return rows
+
+
+def grid_maze(n, rng):
+    """Attacks the tile wave: a maze of corridors of zeros one cell wide (a random spanning tree
+    of the cells at even rows and columns) through walls of 10^6, whose one way winds through
+    every tile many times, each time at a cost of its own."""
+    rows = [[10**6] * n for _ in range(n)]
+    rows[0][0] = 0
+    stack = [(0, 0)]
+    while stack:
+        i, j = stack[-1]
+        steps = [(i + di, j + dj, i + di // 2, j + dj // 2)
+                 for di, dj in ((2, 0), (-2, 0), (0, 2), (0, -2))
+                 if 0 <= i + di < n and 0 <= j + dj < n and rows[i + di][j + dj]]
+        if not steps:
+            stack.pop()
+            continue
+        a, b, wi, wj = rng.choice(steps)
+        rows[wi][wj] = rows[a][b] = 0
+        stack.append((a, b))
+    return rows
+
+
+def grid_two_columns(n, rng):
+    """Attacks the tiles' lanes and the memory of narrow grids: n x n random 0..9 cells in two
+    columns, so that a tile holds two columns of its eight and every row needs a pad."""
+    return [[rng.randint(0, 9), rng.randint(0, 9)] for _ in range(n * n // 2)]
+
+
 GRID_KINDS = {
     "random 0..9": lambda n, rng: grid_random(n, rng, 9),
     "zeros": lambda n, rng: [[0] * n for _ in range(n)],
@@ -221,6 +262,15 @@ GRID_KINDS = {
     "wide negative, rows of 0": grid_negative_some_narrow,
     "negative walls": grid_negative_walls,
     "negative walls of 1024": grid_negative_walls_1024,
+    # Against the tile wave: ways that cross each tile many times, falls deeper than 32-bit
+    # tiles take (the 64-bit way), and grids of two columns.
+    "diagonal serpent": grid_diagonal_serpent,
+    "maze": grid_maze,
+    "negative past the tiles": lambda n, rng: grid_negative(n, rng, -3 * 10**8),
+    # Against the tiles' cap: falls of 10^7 on the checkerboard, so that most costs pass Inf,
+    # and the tiles carry every one of them up to Inf + 10^7, where they may still come back.
+    "negative, costs past Inf": lambda n, rng: grid_negative(n, rng, -10**7),
+    "two columns": grid_two_columns,
     "row strip": lambda n, rng: [[rng.randint(0, 9) for _ in range(n * n)]],
     "column strip": lambda n, rng: [[rng.randint(0, 9)] for _ in range(n * n)],
 }

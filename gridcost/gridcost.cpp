@@ -3,15 +3,16 @@
 // A path moves up, right, down or left; its cost is the sum of the values of its cells, both
 // ends included. Negative values are fine unless two neighbours add up to less than zero: then
 // a step to and fro lowers a cost without end, and the input is refused.
-// Cost: on grids of long runs of one value, row sweeps, a few passes of O(cells); else a bucket
-// queue, O(cells), when values are small; with wide values spread evenly, coarse buckets, O(cells)
-// for most inputs and O(cells log cells) at worst; with other wide values, a radix heap,
+// Cost: on grids of long runs of one value, row sweeps, a few passes of O(cells); on others, a
+// wave over tiles of 8 x 8 cells, each closed in vectors, O(cells x solves a tile), a radix heap
+// ordering the tiles; where falls are too deep for 32-bit sums, a radix heap over cells,
 // O(cells x bytes of the spread of live keys). The table in Lee says which grid takes which.
-// Memory: 8 bytes a cell plus the cells waiting in the queue (sweeps: a bit for every 16 cells),
-// and a block of input and one of output (1 MiB each) whatever the file's size.
+// Memory: 8 bytes a cell, plus a bit for every 16 cells (sweeps), some 16 bytes a tile (tiles)
+// or the cells waiting (radix heap), and a block of input and one of output (1 MiB each).
 // Bad input, a lack of memory or a failed write: one diagnostic on standard error, exit status
 // 1, "lee.out" left empty.
-// Tested by tests/: case tables, random grids against a simple model, a malformed-input sweep.
+// Tested by tests/: case tables, random grids against a simple model, a malformed-input sweep,
+// and the tile kernel at every width against a plain relaxation (KernelCheck).
 
 // Files are plain descriptors: a read returns what a pipe holds so far (a stream would wait to
 // fill its buffer), and a failed write keeps its errno.
@@ -192,12 +193,12 @@ int GuardStandard() {
 
 // ---- Tuning ----
 // The wave's constants, in one place (see the table in Lee). The test builds override the first
-// ones (-DGRIDCOST_...), so that small grids reach every way (tests/CMakeLists.txt).
+// ones (-DGRIDCOST_...), so that small grids reach every way at every width (tests/CMakeLists.txt).
 #ifndef GRIDCOST_WAY
-#define GRIDCOST_WAY 0  // 0: the table; 1: sweeps where values fit; 2, 3: coarse, radix for all
+#define GRIDCOST_WAY 0  // 0: Choose; 1, 2, 3: sweeps, tiles, radix heap wherever they fit
 #endif
-#ifndef GRIDCOST_VECTORS
-#define GRIDCOST_VECTORS 2  // sweeps' vectors: 2: the processor's widest; 1: the base ones; 0: none
+#ifndef GRIDCOST_LANES
+#define GRIDCOST_LANES 0  // 0: the processor's widest vectors; 1: the base ones; 2: none
 #endif
 #ifndef GRIDCOST_SWEEP_WORK
 #define GRIDCOST_SWEEP_WORK 8
@@ -205,25 +206,19 @@ int GuardStandard() {
 #ifndef GRIDCOST_SWEEP_LEFT
 #define GRIDCOST_SWEEP_LEFT 0.125
 #endif
-#ifndef GRIDCOST_MOST
-#define GRIDCOST_MOST 0.125
-#endif
 #ifndef GRIDCOST_CUT
 #define GRIDCOST_CUT 4096
 #endif
-constexpr int Way = GRIDCOST_WAY;
-constexpr int Vectors = GRIDCOST_VECTORS;
+constexpr int ForceWay = GRIDCOST_WAY;
+constexpr int Lanes = GRIDCOST_LANES;
 constexpr double SweepWork = GRIDCOST_SWEEP_WORK;  // cells a cell sweeps look at before they stop
 constexpr double SweepLeft = GRIDCOST_SWEEP_LEFT;  // share of cells left that they hand over
-constexpr double Most = GRIDCOST_MOST;     // share of cells waiting before coarse buckets hand over
 constexpr std::size_t Cut = GRIDCOST_CUT;  // cells taken before a bucket's front is cut (Drain)
 constexpr double SweepEqual = 1.0 / 3;     // share of cells like their right neighbour: sweeps
 constexpr int SweepRows = 7;               // rows apart of those counted for SweepEqual
 constexpr unsigned SweepBlock = 16;        // columns a mark of sweeps stands for
 constexpr int SweepBound = 1 << 28;        // largest value and fall sweeps take, with falls
-constexpr double NarrowShare = 1.0 / 16;   // share of narrow cells that sends wide values to radix
-constexpr int Spread = 4;                  // coarse buckets: 2^Spread times the least width
-constexpr int NegSpread = 2;               // the same with falls: pairs make more cells narrow
+constexpr int TileFall = 1 << 28;          // deepest fall tiles take: Inf + 3 falls fit an int
 constexpr std::size_t Lookahead = 16;      // cells of the radix heap's next buckets asked for
 
 // ---- State ----
@@ -814,42 +809,9 @@ std::size_t Drain(std::vector<unsigned>& b, std::uint64_t k, Push& push) {
   return taken + i;
 }
 
-// The first non-empty bucket at or after k in a ring whose buckets have a bit each in full (one
-// must be non-empty): the rest of k's word, then whole words.
-template <unsigned Ring>
-std::uint64_t NextFull(const std::uint64_t* full, std::uint64_t k) {
-  std::uint64_t word = full[k % Ring / 64] >> (k % 64);
-  while (!word) {
-    k = (k | 63) + 1;
-    word = full[k % Ring / 64];
-  }
-  return k + std::countr_zero(word);
-}
-
-// Exact buckets, one per key, in a ring longer than any rise of a key in one relaxation, so
-// live keys never wrap onto each other; a bit per bucket finds the next key. Values are below
-// 4096 here, so int sums cannot wrap. Cost: O(cells).
-template <bool Doubled, unsigned Ring>
-[[gnu::flatten]] void Buckets(unsigned s) {
-  std::vector<std::vector<unsigned>> q(Ring);
-  std::uint64_t full[Ring / 64] = {};  // bit b % 64 of word b / 64: q[b] is not empty
-  std::size_t live = 0;
-  auto push = [&](unsigned v, std::uint64_t key) {
-    q[key % Ring].push_back(v);
-    full[key % Ring / 64] |= 1ull << (key % 64);
-    ++live;
-  };
-  push(s, 0);
-  for (std::uint64_t k = 0; live; ++k) {
-    k = NextFull<Ring>(full, k);
-    live -= Drain<Doubled, int>(q[k % Ring], k, push);
-    full[k % Ring / 64] &= ~(1ull << (k % 64));
-  }
-}
-
 // A radix heap: keys only rise, so an entry waits in a bucket named by how its key differs from
 // the last key taken. Keys of the last's block of 4096 wait in exact buckets, one a key, taken in
-// order as the ring of buckets does. Any other waits at the level of the highest 8-bit digit
+// order, a bit a bucket finding the next. Any other waits at the level of the highest 8-bit digit
 // above those 12 bits in which it differs from the last, in the bucket of its own digit there.
 // The lowest level's lowest digit holds the least keys; it is emptied into lower levels around
 // the least key pushed to it, so an entry moves at most once a level: once for a rise below
@@ -858,7 +820,7 @@ template <bool Doubled, unsigned Ring>
 // its key read from c when it is moved; an entry whose cell was lowered since is dropped when
 // the cell's key is below the last taken, else it follows the new key, and the second turn of
 // the cell there offers nothing. It starts from the cells that seed(push) pushes, whose keys are
-// at or above from: the start cell at 0, or the cells that coarse buckets or sweeps hand over.
+// at or above from (the start cell, at 0).
 // Cost: O(cells x levels spanned by the live keys).
 template <bool Doubled, class Seed>
 [[gnu::flatten]] void Radix(Seed seed, std::uint64_t from) {
@@ -960,114 +922,510 @@ void RadixFrom(std::vector<unsigned> start, std::uint64_t from) {
       from);
 }
 
-// Coarse buckets for wide values spread evenly: a ring of buckets, each 2^shift keys wide, so
-// that live keys never wrap onto each other (a key a whole turn ahead lands in the current
-// bucket's own, emptied when its turn began); an entry holds its key less its bucket's base
-// (below 2^32) and its cell. A cell whose least rise (see Rise) is at least a bucket's width
-// (wide) cannot be lowered by a cell of its own bucket, so once its bucket's turn comes its cost
-// is final, and the cells of a bucket are taken in any order, their misses overlapping. Narrow
-// cells, those left, go to a binary heap once their bucket is current, after its wide cells. A
-// cell may be queued again (lowered before its turn by a cell of its bucket taken earlier): an
-// entry whose key is above its cell's is dropped. Cost: O(cells) when narrow cells are few,
-// O(cells log cells) at worst. Entries of 8 bytes: when more than Most of the cells wait at
-// once, the waiting cells go over to the radix heap, 4 bytes an entry.
-// The least rise of a key in a step into u: its value, or with doubled keys its value and the
-// least of its neighbours' (a pad counts as 0, which can only make a cell narrow).
-template <bool Doubled>
-inline long long Rise(unsigned u) {
-  if constexpr (!Doubled) {
-    return g[u].L;
+// ---- Tiles ----
+
+// The tile wave: the grid is cut into tiles of 8 x 8 cells, each closed at once in vectors (its
+// eight rows, or after a transposition its eight columns, a vector each), and a radix heap takes
+// the tiles whose edges were offered lower costs, least offer first. A tile is solved in place
+// in g: no copy of the grid, a few bytes a tile for the heap.
+// Costs are ints, held up to TileCap = Inf + the deepest fall F (Inf without falls): a cost at
+// or above TileCap is cut to it. A path's sum that reaches TileCap never comes back below Inf
+// (a step falls at most F, two steps never fall), and a path cut there stays at or above Inf, so
+// every cost below Inf is exact and every other is at or above Inf. Values above TileTop =
+// TileCap + F are taken as TileTop: from a cost of at least -F, both give a sum at or above
+// TileCap. In a tile's vectors costs are held less TileCap (so at most 0): every sum there lies
+// within -(Inf + 3F)..Inf + 2F, which fits an int while F <= TileFall.
+// The start keeps its value: a path back to it adds pairs of neighbours, none below zero, and
+// a path that was cut stays at or above Inf, above the start's value (Choose takes tiles only
+// for a start below Inf).
+constexpr int Side = 8;  // cells a side of a tile
+int TileCap, TileTop;
+
+// The lane types: 8 ints, one a column of a tile row. Vec is a 32-byte vector of GCC and Clang,
+// for AVX2; Duo is two 16-byte vectors, the base ones of every x86-64 (the compiler would split
+// Vec's shuffles and selects into single ints there); Plain is the same in plain loops, for a
+// processor or compiler without vectors. Windows builds take Plain: MinGW's GCC does not align
+// the stack for vector values there.
+struct Plain {
+  int x[Side];
+};
+#if (defined(__GNUC__) || defined(__clang__)) && !defined(_WIN32)
+#define GRIDCOST_VECTORS 1
+// Vec's helpers are always inlined into code built for its width, so the calling convention
+// that the warning is about never applies.
+#pragma GCC diagnostic ignored "-Wpsabi"
+typedef int Vec __attribute__((vector_size(4 * Side)));
+typedef int Four4 __attribute__((vector_size(16)));
+struct Duo {
+  Four4 lo, hi;  // lanes 0..3, 4..7
+};
+#if defined(__x86_64__) || defined(__i386__)
+#define GRIDCOST_AVX2 1
+#endif
+#endif
+
+// The operations the tile kernel uses, once a lane type.
+template <class V>
+V Splat(int v);  // v in every lane
+template <class V>
+V Count(int first);  // first, first + 1, ...
+template <>
+inline Plain Splat<Plain>(int v) {
+  Plain a;
+  for (int k = 0; k < Side; ++k) a.x[k] = v;
+  return a;
+}
+inline Plain Min(Plain a, Plain b) {
+  for (int k = 0; k < Side; ++k) a.x[k] = std::min(a.x[k], b.x[k]);
+  return a;
+}
+inline Plain Add(Plain a, Plain b) {
+  for (int k = 0; k < Side; ++k) a.x[k] += b.x[k];
+  return a;
+}
+inline Plain Half(Plain a) {
+  for (int k = 0; k < Side; ++k) a.x[k] >>= 1;
+  return a;
+}
+inline Plain Sub(Plain a, Plain b) {
+  for (int k = 0; k < Side; ++k) a.x[k] -= b.x[k];
+  return a;
+}
+inline Plain Below(Plain a, Plain b) {  // all ones where a < b
+  for (int k = 0; k < Side; ++k) a.x[k] = a.x[k] < b.x[k] ? -1 : 0;
+  return a;
+}
+inline Plain Pick(Plain mask, Plain a, Plain b) {  // a where mask is set, else b
+  for (int k = 0; k < Side; ++k) a.x[k] = mask.x[k] ? a.x[k] : b.x[k];
+  return a;
+}
+inline Plain Or(Plain a, Plain b) {
+  for (int k = 0; k < Side; ++k) a.x[k] |= b.x[k];
+  return a;
+}
+inline bool Any(Plain a) {
+  int any = 0;
+  for (int k = 0; k < Side; ++k) any |= a.x[k];
+  return any != 0;
+}
+inline int Lane(Plain a, int k) { return a.x[k]; }
+template <>
+inline Plain Count<Plain>(int first) {
+  Plain a;
+  for (int k = 0; k < Side; ++k) a.x[k] = first + k;
+  return a;
+}
+// Swaps the blocks of B lanes that a transposition exchanges between rows x and y.
+template <int B>
+inline void Swap(Plain& x, Plain& y) {
+  for (int k = 0; k < Side; ++k)
+    if (k & B) std::swap(x.x[k], y.x[k - B]);
+}
+// The values and costs of 8 cells as they lie in g, and back.
+inline void LoadRow(const Cell* r, Plain& l, Plain& c) {
+  for (int k = 0; k < Side; ++k) l.x[k] = r[k].L, c.x[k] = r[k].c;
+}
+inline void StoreCosts(Cell* r, Plain c, Plain inside) {  // the lanes inside alone
+  for (int k = 0; k < Side; ++k)
+    if (inside.x[k]) r[k].c = c.x[k];
+}
+
+#if GRIDCOST_VECTORS
+template <>
+[[gnu::always_inline]] inline Vec Splat<Vec>(int v) {
+  return Vec{} + v;
+}
+[[gnu::always_inline]] inline Vec Min(const Vec& a, const Vec& b) { return a < b ? a : b; }
+[[gnu::always_inline]] inline Vec Add(const Vec& a, const Vec& b) { return a + b; }
+[[gnu::always_inline]] inline Vec Half(const Vec& a) { return a >> 1; }
+[[gnu::always_inline]] inline Vec Sub(const Vec& a, const Vec& b) { return a - b; }
+[[gnu::always_inline]] inline Vec Below(const Vec& a, const Vec& b) { return a < b; }
+[[gnu::always_inline]] inline Vec Pick(const Vec& mask, const Vec& a, const Vec& b) {
+  return mask ? a : b;
+}
+[[gnu::always_inline]] inline Vec Or(const Vec& a, const Vec& b) { return a | b; }
+[[gnu::always_inline]] inline bool Any(const Vec& a) {
+  std::uint64_t w[sizeof(Vec) / 8], any = 0;
+  std::memcpy(w, &a, sizeof w);
+  for (std::uint64_t x : w) any |= x;
+  return any != 0;
+}
+[[gnu::always_inline]] inline int Lane(const Vec& a, int k) { return a[k]; }
+template <>
+[[gnu::always_inline]] inline Vec Count<Vec>(int first) {
+  return Vec{0, 1, 2, 3, 4, 5, 6, 7} + first;
+}
+template <int B>
+[[gnu::always_inline]] inline void Swap(Vec& x, Vec& y) {
+  const Vec a = x, b = y;
+  if constexpr (B == 4) {
+    x = __builtin_shufflevector(a, b, 0, 1, 2, 3, 8, 9, 10, 11);
+    y = __builtin_shufflevector(a, b, 4, 5, 6, 7, 12, 13, 14, 15);
+  } else if constexpr (B == 2) {
+    x = __builtin_shufflevector(a, b, 0, 1, 8, 9, 4, 5, 12, 13);
+    y = __builtin_shufflevector(a, b, 2, 3, 10, 11, 6, 7, 14, 15);
   } else {
-    int lo = std::min(g[u - 1].L, g[u + 1].L);
-    if (u >= W) lo = std::min(lo, g[u - W].L);
-    if (u < T - W) lo = std::min(lo, g[u + W].L);
-    return (long long)g[u].L + lo;
+    x = __builtin_shufflevector(a, b, 0, 8, 2, 10, 4, 12, 6, 14);
+    y = __builtin_shufflevector(a, b, 1, 9, 3, 11, 5, 13, 7, 15);
   }
 }
+// A row's cells lie value, cost, value, cost: two vectors of four cells each.
+[[gnu::always_inline]] inline void LoadRow(const Cell* r, Vec& l, Vec& c) {
+  Vec a, b;
+  std::memcpy(&a, r, sizeof a);
+  std::memcpy(&b, r + Side / 2, sizeof b);
+  l = __builtin_shufflevector(a, b, 0, 2, 4, 6, 8, 10, 12, 14);
+  c = __builtin_shufflevector(a, b, 1, 3, 5, 7, 9, 11, 13, 15);
+}
+[[gnu::always_inline]] inline void StoreCosts(Cell* r, const Vec& to, const Vec& inside) {
+  Vec a, b;
+  std::memcpy(&a, r, sizeof a);
+  std::memcpy(&b, r + Side / 2, sizeof b);
+  const Vec c = inside ? to : __builtin_shufflevector(a, b, 1, 3, 5, 7, 9, 11, 13, 15);
+  a = __builtin_shufflevector(a, c, 0, 8, 2, 9, 4, 10, 6, 11);
+  b = __builtin_shufflevector(b, c, 0, 12, 2, 13, 4, 14, 6, 15);
+  std::memcpy(r, &a, sizeof a);
+  std::memcpy(r + Side / 2, &b, sizeof b);
+}
+#endif
 
-template <bool Doubled, unsigned Ring>
-[[gnu::flatten]] void Coarse(unsigned s, int shift) {
-  std::vector<std::vector<std::uint64_t>> q(Ring);
-  std::uint64_t full[Ring / 64] = {};  // bit b % 64 of word b / 64: q[b] is not empty
-  std::vector<std::uint64_t> work;     // the current bucket's entries
-  std::vector<std::uint64_t> heap;     // its narrow cells, least key first
-  std::size_t live = 0;
-  std::uint64_t k = 0;  // the current bucket, counted from the start's
-  const std::uint64_t low = (1ull << shift) - 1;
-  const long long width = 1ll << shift;
-  const std::size_t most = std::size_t(double(n) * unsigned(m) * Most);  // entries held at most
-  auto toHeap = [&](std::uint64_t e) {
-    heap.push_back(e);
-    std::push_heap(heap.begin(), heap.end(), std::greater<>());
-  };
-  auto push = [&](unsigned v, std::uint64_t key) {
-    const std::uint64_t e = (key & low) << 32 | v, at = (key >> shift) % Ring;
-    ++live;
-    if (key >> shift == k) return toHeap(e);  // a narrow cell: a wide one rises a bucket
-    q[at].push_back(e);
-    full[at / 64] |= 1ull << (at % 64);
-  };
-  // Takes entry e of the current bucket: relaxes its cell unless a lower key has taken it.
-  auto take = [&](std::uint64_t e) {
-    --live;
-    const unsigned u = unsigned(e);
-    if (Key<Doubled>(u) == (k << shift | e >> 32)) Relax<Doubled, long long>(u, push);
-  };
-  // Many wait at once: the radix heap holds them in half the memory. The entries still to be
-  // taken (work's from i on) have keys at or above the bucket's base; those below it are done.
-  auto handOver = [&](std::size_t i) {
-    const std::uint64_t from = k << shift;
-    std::vector<unsigned> cells;
-    auto add = [&](std::uint64_t e) {
-      if (Key<Doubled>(unsigned(e)) >= from) cells.push_back(unsigned(e));
-    };
-    for (; i < work.size(); ++i) add(work[i]);
-    for (std::uint64_t e : heap) add(e);
-    for (std::vector<std::uint64_t>& r : q) {
-      for (std::uint64_t e : r) add(e);
-      std::vector<std::uint64_t>().swap(r);
-    }
-    std::vector<std::uint64_t>().swap(work);
-    std::vector<std::uint64_t>().swap(heap);
-    RadixFrom<Doubled>(std::move(cells), from);
-  };
-  push(s, 0);
-  for (;;) {
-    // Wide cells first, each asked for some entries ahead with its rows above and below (as a
-    // wave's are); narrow ones wait in the heap.
-    constexpr std::size_t Ahead = 8;
-    for (std::size_t i = 0, e = work.size(); i < e; ++i) {
-      if (i + Ahead < e) PrefetchAround(unsigned(work[i + Ahead]));
-      if (Rise<Doubled>(unsigned(work[i])) < width) {
-        toHeap(work[i]);
-        continue;
+#if GRIDCOST_VECTORS
+template <>
+[[gnu::always_inline]] inline Duo Splat<Duo>(int v) {
+  return {Four4{} + v, Four4{} + v};
+}
+template <>
+[[gnu::always_inline]] inline Duo Count<Duo>(int first) {
+  return {Four4{0, 1, 2, 3} + first, Four4{4, 5, 6, 7} + first};
+}
+[[gnu::always_inline]] inline Duo Min(const Duo& a, const Duo& b) {
+  return {a.lo < b.lo ? a.lo : b.lo, a.hi < b.hi ? a.hi : b.hi};
+}
+[[gnu::always_inline]] inline Duo Add(const Duo& a, const Duo& b) {
+  return {a.lo + b.lo, a.hi + b.hi};
+}
+[[gnu::always_inline]] inline Duo Half(const Duo& a) { return {a.lo >> 1, a.hi >> 1}; }
+[[gnu::always_inline]] inline Duo Sub(const Duo& a, const Duo& b) {
+  return {a.lo - b.lo, a.hi - b.hi};
+}
+[[gnu::always_inline]] inline Duo Below(const Duo& a, const Duo& b) {
+  return {a.lo < b.lo, a.hi < b.hi};
+}
+[[gnu::always_inline]] inline Duo Pick(const Duo& mask, const Duo& a, const Duo& b) {
+  return {(a.lo & mask.lo) | (b.lo & ~mask.lo), (a.hi & mask.hi) | (b.hi & ~mask.hi)};
+}
+[[gnu::always_inline]] inline Duo Or(const Duo& a, const Duo& b) {
+  return {a.lo | b.lo, a.hi | b.hi};
+}
+[[gnu::always_inline]] inline bool Any(const Duo& a) {
+  const Four4 x = a.lo | a.hi;
+  std::uint64_t w[2];
+  std::memcpy(w, &x, sizeof w);
+  return (w[0] | w[1]) != 0;
+}
+[[gnu::always_inline]] inline int Lane(const Duo& a, int k) {
+  return k < 4 ? a.lo[k] : a.hi[k - 4];
+}
+// As Vec's, within each half; blocks of 4 lanes are the halves themselves.
+template <int B>
+[[gnu::always_inline]] inline void Swap(Duo& x, Duo& y) {
+  if constexpr (B == 4) {
+    std::swap(x.hi, y.lo);
+  } else {
+    for (auto half : {&Duo::lo, &Duo::hi}) {
+      const Four4 a = x.*half, b = y.*half;
+      if constexpr (B == 2) {
+        x.*half = __builtin_shufflevector(a, b, 0, 1, 4, 5);
+        y.*half = __builtin_shufflevector(a, b, 2, 3, 6, 7);
+      } else {
+        x.*half = __builtin_shufflevector(a, b, 0, 4, 2, 6);
+        y.*half = __builtin_shufflevector(a, b, 1, 5, 3, 7);
       }
-      take(work[i]);
-      if (live > most) return handOver(i + 1);
     }
-    work.clear();
-    while (!heap.empty()) {
-      std::pop_heap(heap.begin(), heap.end(), std::greater<>());
-      const std::uint64_t e = heap.back();
-      heap.pop_back();
-      take(e);
-      if (live > most) return handOver(0);
+  }
+}
+// A row's 8 cells are four vectors of two cells each.
+[[gnu::always_inline]] inline void LoadRow(const Cell* r, Duo& l, Duo& c) {
+  Four4 q[4];
+  std::memcpy(q, r, sizeof q);
+  l = {__builtin_shufflevector(q[0], q[1], 0, 2, 4, 6),
+       __builtin_shufflevector(q[2], q[3], 0, 2, 4, 6)};
+  c = {__builtin_shufflevector(q[0], q[1], 1, 3, 5, 7),
+       __builtin_shufflevector(q[2], q[3], 1, 3, 5, 7)};
+}
+[[gnu::always_inline]] inline void StoreCosts(Cell* r, const Duo& to, const Duo& inside) {
+  Four4 q[4];
+  std::memcpy(q, r, sizeof q);
+  const Duo was = {__builtin_shufflevector(q[0], q[1], 1, 3, 5, 7),
+                   __builtin_shufflevector(q[2], q[3], 1, 3, 5, 7)};
+  const Duo c = Pick(inside, to, was);
+  q[0] = __builtin_shufflevector(q[0], c.lo, 0, 4, 2, 5);
+  q[1] = __builtin_shufflevector(q[1], c.lo, 0, 6, 2, 7);
+  q[2] = __builtin_shufflevector(q[2], c.hi, 0, 4, 2, 5);
+  q[3] = __builtin_shufflevector(q[3], c.hi, 0, 6, 2, 7);
+  std::memcpy(r, q, sizeof q);
+}
+#endif
+
+// Lowers x to t where t is below it, marking those lanes in lowered. Duo takes the one compare
+// for both: SSE2 has no 32-bit least, which would take a compare of its own.
+template <class V>
+[[gnu::always_inline]] inline void Lower(V& x, const V& t, V& lowered) {
+  lowered = Or(lowered, Below(t, x));
+  x = Min(x, t);
+}
+#if GRIDCOST_VECTORS
+[[gnu::always_inline]] inline void Lower(Duo& x, const Duo& t, Duo& lowered) {
+  const Duo below = Below(t, x);
+  lowered = Or(lowered, below);
+  x = Pick(below, t, x);
+}
+#endif
+
+// Transposes the 8 x 8 tile held in rows r: blocks of 4, then 2, then 1 lane change places.
+template <class V>
+[[gnu::always_inline]] inline void Transpose(V (&r)[Side]) {
+  for (int i : {0, 1, 2, 3}) Swap<4>(r[i], r[i + 4]);
+  for (int i : {0, 1, 4, 5}) Swap<2>(r[i], r[i + 2]);
+  for (int i : {0, 2, 4, 6}) Swap<1>(r[i], r[i + 1]);
+}
+
+// One pass of the tile's columns (its rows' lanes): first and last are offered to rows 0 and 7,
+// then each row is relaxed from the row above, down the tile, and from the row below, up it.
+// A pass closes every column: a best way along a line never turns back, as that would add a
+// pair of neighbours, none below zero. Returns whether a cost was lowered.
+template <class V>
+[[gnu::always_inline]] inline bool Pass(V (&c)[Side], const V (&l)[Side], const V& first,
+                                        const V& last) {
+  V lowered = Splat<V>(0);
+  auto step = [&](V& x, const V& from, const V& value) { Lower(x, Add(from, value), lowered); };
+  step(c[0], first, l[0]);
+  step(c[Side - 1], last, l[Side - 1]);
+  for (int r = 1; r < Side; ++r) step(c[r], c[r - 1], l[r]);
+  for (int r = Side - 2; r >= 0; --r) step(c[r], c[r + 1], l[r]);
+  return Any(lowered);
+}
+
+// Closes a tile: costs c, values l (lt: the same transposed), and the costs beside its edges
+// (all less TileCap, 0 where there is no cell). Passes down the columns and along the rows take
+// turns until one lowers nothing: the tile is then closed both ways (the pass before closed the
+// other way, and nothing changed since). Returns whether a cost was lowered. The kernel check calls
+// it alone (KernelCheck).
+template <class V>
+[[gnu::always_inline]] inline bool Close(V (&c)[Side], const V (&l)[Side], const V (&lt)[Side],
+                                         const V& up, const V& down, const V& left,
+                                         const V& right) {
+  bool any = Pass(c, l, up, down);
+  for (bool columns = false;; columns = !columns) {
+    bool lowered;
+    if (columns) {
+      lowered = Pass(c, l, up, down);
+    } else {
+      Transpose(c);
+      lowered = Pass(c, lt, left, right);
+      Transpose(c);
     }
-    if (!live) return;
-    k = NextFull<Ring>(full, k + 1);
-    work.swap(q[k % Ring]);
-    full[k % Ring / 64] &= ~(1ull << (k % 64));
+    if (!lowered) return any;
+    any = true;
   }
 }
 
-// Counts, in one pass over the grid, the cells whose least rise is below 2^close.
+// The tiles waiting, in a radix heap: an entry is a tile's key (its least offer) above its
+// number. Keys offered hardly ever fall below the last one taken (a tile's offers come from
+// costs it was offered), and one that does is raised to it: the order only speeds the wave up.
+// So an entry waits in the bucket of the highest bit in which its key differs from the last
+// one taken (bucket 0: the same key), and moves only to a lower bucket. queued[t] is the key of
+// t's live entry (UINT32_MAX: none); any other entry of t is stale.
+std::vector<std::uint64_t> waiting[33];
+std::uint32_t lastKey;
+std::vector<std::uint32_t> queued;
+unsigned across, down;  // tiles a row of tiles, rows of tiles
+
+// Offers key k (an int, taken in order) to tile t.
+void Queue(unsigned t, int k) {
+  const std::uint32_t key = std::max(std::uint32_t(k) ^ 0x80000000u, lastKey);
+  if (key >= queued[t]) return;
+  queued[t] = key;
+  waiting[std::bit_width(key ^ lastKey)].push_back(std::uint64_t(key) << 32 | t);
+}
+
+// Takes an entry of the least key into e; false when none waits. When bucket 0 is empty, the
+// lowest bucket that is not has its least key made the last, and its entries move down.
+bool Take(std::uint64_t& e) {
+  if (waiting[0].empty()) {
+    int b = 1;
+    while (b < 33 && waiting[b].empty()) ++b;
+    if (b == 33) return false;
+    std::vector<std::uint64_t>& from = waiting[b];
+    lastKey = UINT32_MAX;
+    for (std::uint64_t x : from) lastKey = std::min(lastKey, std::uint32_t(x >> 32));
+    for (std::uint64_t x : from)
+      waiting[std::bit_width(std::uint32_t(x >> 32) ^ lastKey)].push_back(x);
+    from.clear();
+  }
+  e = waiting[0].back();
+  waiting[0].pop_back();
+  return true;
+}
+
+// The key of offers from costs c of values l: the cost, or with falls half the doubled key (see
+// KeyOf), which halves into an int.
+template <class V, bool Doubled>
+[[gnu::always_inline]] inline V TileKey(const V& c, const V& l) {
+  if constexpr (Doubled)
+    return Sub(c, Half(l));
+  else
+    return c;
+}
+
+// The costs of row i over the tile's columns, less TileCap (0 outside the grid).
+template <class V>
+[[gnu::always_inline]] inline V EdgeRow(int i, int j0, const V& inside) {
+  const V cap = Splat<V>(TileCap);
+  if (i < 0 || i >= n) return Splat<V>(0);
+  V l, c;
+  LoadRow(g + Id(i, j0), l, c);
+  return Sub(Pick(inside, c, cap), cap);
+}
+
+// The costs of column j over the tile's rows, from row i0 (rows of them in the grid), less
+// TileCap.
+template <class V>
+[[gnu::always_inline]] inline V EdgeColumn(int j, int i0, int rows) {
+  V x = Splat<V>(0);
+  if (j >= 0 && j < m) {
+    int e[Side];
+    std::memcpy(e, &x, sizeof e);
+    for (int r = 0; r < rows; ++r) e[r] = g[Id(i0 + r, j)].c - TileCap;
+    std::memcpy(&x, e, sizeof e);
+  }
+  return x;
+}
+
+// The least lane of x.
+template <class V>
+[[gnu::always_inline]] inline int Least(const V& x) {
+  int k = Lane(x, 0);
+  for (int j = 1; j < Side; ++j) k = std::min(k, Lane(x, j));
+  return k;
+}
+
+// Offers costs c (less TileCap), of a tile's edge row, to row i beside it (in tile t): queues
+// t, keyed by the least key of the cells they lower, when they lower one. Testing the step here
+// spares a solve of t for offers that lower nothing.
+template <class V, bool Doubled>
+[[gnu::always_inline]] inline void OfferRow(unsigned t, int i, int j0, const V& c,
+                                            const V& inside) {
+  const V cap = Splat<V>(TileCap);
+  V l, to;
+  LoadRow(g + Id(i, j0), l, to);
+  l = Min(l, Splat<V>(TileTop));
+  to = Sub(Pick(inside, to, cap), cap);
+  const V sum = Add(c, l);
+  const V lower = Below(sum, to);
+  if (!Any(lower)) return;
+  const V key = TileKey<V, Doubled>(Add(Min(sum, to), cap), l);  // below TileCap: no wrap
+  Queue(t, Least(Pick(lower, key, Splat<V>(INT_MAX))));
+}
+
+// The same for costs c (less TileCap) of a tile's edge column, to column j beside it, rows i0
+// on.
 template <bool Doubled>
-std::uint64_t Narrow(int close) {
-  std::uint64_t near = 0;
-  for (int i = 0; i < n; ++i)
-    for (unsigned k = Id(i, 0), e = k + unsigned(m); k < e; ++k)
-      near += Rise<Doubled>(k) < (1ll << close);
-  return near;
+[[gnu::always_inline]] inline void OfferColumn(unsigned t, int j, int i0, int rows, const int* c) {
+  int key = INT_MAX;
+  for (int r = 0; r < rows; ++r) {
+    const Cell& v = g[Id(i0 + r, j)];
+    const int l = std::min(v.L, TileTop), sum = c[r] + l;
+    if (sum < v.c - TileCap) key = std::min(key, sum + TileCap - (Doubled ? l >> 1 : 0));
+  }
+  if (key != INT_MAX) Queue(t, key);
+}
+
+// Solves tile t in g: loads it and the costs beside it, closes it, stores what it lowered and
+// offers its edges to the tiles beside. Costs are held less TileCap (see TileCap). Cells outside
+// the grid take cost TileCap and value TileTop: nothing enters them, and what they offer is a
+// cost the unreached cells hold already.
+template <class V, bool Doubled>
+[[gnu::always_inline]] inline void Solve(unsigned t) {
+  const V cap = Splat<V>(TileCap), top = Splat<V>(TileTop);
+  const int i0 = int(t / across) * Side, j0 = int(t % across) * Side;
+  const int rows = std::min(Side, n - i0);
+  const V inside = Below(Count<V>(j0), Splat<V>(m));  // columns of the grid
+  V c[Side], l[Side], lt[Side];
+  for (int r = 0; r < Side; ++r) {
+    if (r < rows) {
+      LoadRow(g + Id(i0 + r, j0), l[r], c[r]);
+      c[r] = Sub(Pick(inside, c[r], cap), cap);
+      l[r] = Pick(inside, Min(l[r], top), top);
+    } else {
+      c[r] = Splat<V>(0), l[r] = top;
+    }
+    lt[r] = l[r];
+  }
+  Transpose(lt);
+  if (!Close(c, l, lt, EdgeRow<V>(i0 - 1, j0, inside), EdgeRow<V>(i0 + Side, j0, inside),
+             EdgeColumn<V>(j0 - 1, i0, rows), EdgeColumn<V>(j0 + Side, i0, rows)))
+    return;
+  for (int r = 0; r < rows; ++r) StoreCosts(g + Id(i0 + r, j0), Add(c[r], cap), inside);
+  if (i0 > 0) OfferRow<V, Doubled>(t - across, i0 - 1, j0, c[0], inside);
+  if (i0 + Side < n) OfferRow<V, Doubled>(t + across, i0 + Side, j0, c[Side - 1], inside);
+  if (j0 > 0 || j0 + Side < m) {
+    int first[Side], last[Side];  // the tile's first and last columns
+    for (int r = 0; r < rows; ++r) first[r] = Lane(c[r], 0), last[r] = Lane(c[r], Side - 1);
+    if (j0 > 0) OfferColumn<Doubled>(t - 1, j0 - 1, i0, rows, first);
+    if (j0 + Side < m) OfferColumn<Doubled>(t + 1, j0 + Side, i0, rows, last);
+  }
+}
+
+// Asks for the cache lines of tile t and the rows beside it, so that they come while the tile
+// before is solved.
+inline void PrefetchTile(unsigned t) {
+  const int i0 = int(t / across) * Side, j0 = int(t % across) * Side;
+  for (int i = std::max(0, i0 - 1), e = std::min(n, i0 + Side + 1); i < e; ++i) {
+    Prefetch(Id(i, j0));
+    Prefetch(Id(i, j0) + Side - 1);
+  }
+}
+
+// Takes tiles from the heap, least key first, until none waits: then every tile is closed and
+// no edge has an offer pending, a fixpoint, which is the least cost (see TileCap).
+template <class V, bool Doubled>
+[[gnu::always_inline]] inline void TileWave() {
+  for (std::uint64_t e; Take(e);) {
+    const unsigned t = unsigned(e);
+    if (queued[t] != e >> 32) continue;  // a stale entry: t was queued lower since
+    queued[t] = UINT32_MAX;
+    if (!waiting[0].empty()) PrefetchTile(unsigned(waiting[0].back()));
+    Solve<V, Doubled>(t);
+  }
+}
+
+template <bool Doubled>
+[[gnu::flatten]] void TilesPlain() {
+  TileWave<Plain, Doubled>();
+}
+#if GRIDCOST_VECTORS
+template <bool Doubled>
+[[gnu::flatten]] void TilesBase() {
+  TileWave<Duo, Doubled>();
+}
+#if GRIDCOST_AVX2
+template <bool Doubled>
+[[gnu::target("avx2"), gnu::flatten]] void TilesWide() {
+  TileWave<Vec, Doubled>();
+}
+#endif
+#endif
+
+// The processor's lanes, chosen once: 0: the widest; 1: the base vectors; 2: plain loops.
+int LanesHere() {
+#if GRIDCOST_VECTORS
+#if GRIDCOST_AVX2
+  if (Lanes == 0 && __builtin_cpu_supports("avx2")) return 0;
+#endif
+  if (Lanes <= 1) return 1;
+#endif
+  return 2;
 }
 
 // ---- Sweeps ----
@@ -1105,18 +1463,17 @@ inline bool AcrossPlain(Cell* r, const Cell* up, const Cell* down, unsigned lo, 
 // Vector extensions of GCC and Clang, where the build has them: N ints a vector, the value and
 // cost of N / 2 cells, taken as they lie. Windows builds take the plain loop: MinGW's GCC does
 // not align the stack for 32-byte vectors there.
-#if (defined(__GNUC__) || defined(__clang__)) && !defined(_WIN32) && GRIDCOST_VECTORS
-#define GRIDCOST_HAVE_VECTORS 1
+#if GRIDCOST_VECTORS
 template <int N>
-struct Lanes {
+struct AcrossLanes {
   typedef int V __attribute__((vector_size(4 * N)));
   typedef unsigned U __attribute__((vector_size(4 * N)));
 };
 template <int N>
 [[gnu::always_inline]] inline bool AcrossVectors(Cell* r, const Cell* up, const Cell* down,
                                                  unsigned lo, unsigned hi) {
-  using V = typename Lanes<N>::V;
-  using U = typename Lanes<N>::U;
+  using V = typename AcrossLanes<N>::V;
+  using U = typename AcrossLanes<N>::U;
   constexpr unsigned C = N / 2;
   V value, inf;  // value: all ones in the lanes of values; inf: Inf in every lane
   for (int k = 0; k < N; ++k) value[k] = k % 2 ? 0 : -1, inf[k] = Inf;
@@ -1148,7 +1505,7 @@ template <int N>
 bool AcrossBase(Cell* r, const Cell* up, const Cell* down, unsigned lo, unsigned hi) {
   return AcrossVectors<4>(r, up, down, lo, hi);
 }
-#if defined(__x86_64__) || defined(__i386__)
+#if GRIDCOST_AVX2
 [[gnu::target("avx2")]] bool AcrossWide(Cell* r, const Cell* up, const Cell* down, unsigned lo,
                                         unsigned hi) {
   return AcrossVectors<8>(r, up, down, lo, hi);
@@ -1156,23 +1513,75 @@ bool AcrossBase(Cell* r, const Cell* up, const Cell* down, unsigned lo, unsigned
 #endif
 #endif
 
-// The processor's way, chosen once.
+// The processor's way, chosen once (see LanesHere).
 bool (*Across)(Cell*, const Cell*, const Cell*, unsigned, unsigned) = AcrossPlain;
 void ChooseAcross() {
+  const int lanes = LanesHere();
   Across = AcrossPlain;
-  if (Vectors == 0) return;
-#if GRIDCOST_HAVE_VECTORS
-  Across = AcrossBase;
-#if defined(__x86_64__) || defined(__i386__)
-  if (Vectors > 1 && __builtin_cpu_supports("avx2")) Across = AcrossWide;
+#if GRIDCOST_VECTORS
+  if (lanes == 1) Across = AcrossBase;
 #endif
+#if GRIDCOST_AVX2
+  if (lanes == 0) Across = AcrossWide;
 #endif
+  (void)lanes;
 }
 
 // Rows' columns in blocks of SweepBlock, a bit each: the blocks of a row whose neighbours above
 // or below changed since it was last looked at.
+// A row takes its blocks' bits packed one after another where they fit a word (a grid of a few
+// columns takes a few bits a row), else words of its own.
 std::vector<std::uint64_t> need;
-std::size_t words;  // words of need a row
+std::size_t words;  // words of a row looked at
+unsigned rowBits;   // bits of need a row
+
+void NeedRows() {
+  const unsigned blocks = (unsigned(m) + SweepBlock - 1) / SweepBlock;
+  rowBits = words == 1 ? blocks : unsigned(words) * 64;
+  need.assign((std::size_t(n) * rowBits + 63) / 64 + 1, 0);
+}
+
+// The bits of row i, into to[words].
+void ReadRow(int i, std::uint64_t* to) {
+  const std::size_t at = std::size_t(i) * rowBits;
+  if (words > 1) {
+    std::copy_n(&need[at / 64], words, to);
+    return;
+  }
+  const unsigned shift = at % 64;
+  std::uint64_t x = need[at / 64] >> shift;
+  if (shift + rowBits > 64) x |= need[at / 64 + 1] << (64 - shift);
+  to[0] = rowBits == 64 ? x : x & ((1ull << rowBits) - 1);
+}
+
+// Adds the bits of from[words] to row i.
+void MarkRow(int i, const std::uint64_t* from) {
+  const std::size_t at = std::size_t(i) * rowBits;
+  if (words > 1) {
+    for (std::size_t k = 0; k < words; ++k) need[at / 64 + k] |= from[k];
+    return;
+  }
+  const unsigned shift = at % 64;
+  need[at / 64] |= from[0] << shift;
+  if (shift + rowBits > 64) need[at / 64 + 1] |= from[0] >> (64 - shift);
+}
+
+// Takes the bits of row i into to[words], clearing them; whether any was set.
+bool TakeRow(int i, std::uint64_t* to) {
+  ReadRow(i, to);
+  std::uint64_t any = 0;
+  for (std::size_t k = 0; k < words; ++k) any |= to[k];
+  if (!any) return false;
+  const std::size_t at = std::size_t(i) * rowBits;
+  if (words > 1) {
+    std::fill_n(&need[at / 64], words, 0);
+    return true;
+  }
+  const unsigned shift = at % 64;
+  need[at / 64] &= ~(to[0] << shift);
+  if (shift + rowBits > 64) need[at / 64 + 1] &= ~(to[0] >> (64 - shift));
+  return true;
+}
 
 bool Has(const std::uint64_t* w, unsigned b) { return w[b / 64] >> (b % 64) & 1; }
 void Set(std::uint64_t* w, unsigned b) { w[b / 64] |= 1ull << (b % 64); }
@@ -1247,58 +1656,15 @@ unsigned Along(Cell* r, std::uint64_t* changed) {
   return seen;
 }
 
-// Hands the sweeps' work over to the radix heap. Costs at or above Inf become Inf, as the queue
-// holds them. It starts from the cells whose steps into the blocks marked in row i were not yet
-// offered: those of rows i - 1 and i + 1 there. A cell at or above Inf is not queued: with
-// negative values its neighbours below Inf are, and offer the sums beyond it (see StepOver).
+// The outcome of a way (see Lee): the costs are final; they stand, and need marks where the next
+// way goes on from; or the next way starts afresh.
+enum Outcome { Done, HandOver, StartOver };
+
+// Sweeps from the start s until no row changes (Done) or until they have looked at more than
+// SweepWork cells a cell: then the next way goes on from the blocks still marked (HandOver), or,
+// when those hold more than SweepLeft of the cells, starts afresh (StartOver).
 template <bool Doubled>
-void HandOver() {
-  for (std::size_t k = 0; k < T; ++k) g[k].c = std::min(g[k].c, Inf);
-  std::vector<std::uint64_t> from(words);  // the blocks of a row whose steps are pending
-  auto each = [&](auto&& seed) {
-    for (int i = 0; i < n; ++i) {
-      std::fill(from.begin(), from.end(), 0);
-      for (int e : {i - 1, i + 1})
-        if (e >= 0 && e < n)
-          for (std::size_t k = 0; k < words; ++k) from[k] |= need[std::size_t(e) * words + k];
-      EachBlock(from.data(), [&](unsigned lo, unsigned hi) {
-        for (unsigned j = lo; j < hi; ++j) {
-          const unsigned u = Id(i, int(j));
-          if (g[u].c < Inf) {
-            seed(u);
-          } else if (Doubled) {
-            if (i > 0 && g[u - W].c < Inf) seed(u - W);
-            if (i + 1 < n && g[u + W].c < Inf) seed(u + W);
-            if (j > 0 && g[u - 1].c < Inf) seed(u - 1);
-            if (j + 1 < unsigned(m) && g[u + 1].c < Inf) seed(u + 1);
-          }
-        }
-      });
-    }
-  };
-  std::uint64_t least = UINT64_MAX;
-  each([&](unsigned u) { least = std::min(least, Key<Doubled>(u)); });
-  if (least != UINT64_MAX)
-    Radix<Doubled>([&](auto& push) { each([&](unsigned u) { push(u, Key<Doubled>(u)); }); }, least);
-  std::vector<std::uint64_t>().swap(need);
-}
-
-void Queue(unsigned s);
-
-// The queue from the start, all else unreached, where sweeps leave too much to hand over.
-void Restart(unsigned s) {
-  for (std::size_t k = 0; k < T; ++k)
-    if (g[k].c != INT_MIN) g[k].c = Inf;
-  g[s].c = g[s].L;
-  Queue(s);
-}
-
-// Sweeps from the start s until no row changes (true) or until they have looked at more than
-// SweepWork cells a cell (false); then the queue finishes from the cells whose neighbours were
-// not yet offered their costs, or, when those are more than SweepLeft of the cells, starts
-// again.
-template <bool Doubled>
-bool Sweeps(unsigned s) {
+Outcome Sweeps(unsigned s) {
   Cap = Doubled ? Inf + SweepBound : Inf;
   Far = Doubled ? Cap + SweepBound : Cap;
   if (Doubled)
@@ -1307,13 +1673,12 @@ bool Sweeps(unsigned s) {
   g[s].c = g[s].L;
   ChooseAcross();
   words = (unsigned(m) + SweepBlock * 64 - 1) / (SweepBlock * 64);
-  need.assign(std::size_t(n) * words, 0);
+  NeedRows();
   std::vector<std::uint64_t> mine(words), changed(words);  // of the row looked at
   // Offers the changed blocks' costs to the rows above and below.
   auto spread = [&](int i) {
     for (int e : {i - 1, i + 1})
-      if (e >= 0 && e < n)
-        for (std::size_t k = 0; k < words; ++k) need[std::size_t(e) * words + k] |= changed[k];
+      if (e >= 0 && e < n) MarkRow(e, changed.data());
   };
   const int i0 = int((s - 1) / W);
   Set(changed.data(), (s - 1) % W / SweepBlock);
@@ -1325,10 +1690,7 @@ bool Sweeps(unsigned s) {
     bool any = false;
     for (int t = 0; t < n; ++t) {
       const int i = pass % 2 ? n - 1 - t : t;
-      std::uint64_t* w = &need[std::size_t(i) * words];
-      std::uint64_t marked = 0;
-      for (std::size_t k = 0; k < words; ++k) marked |= mine[k] = w[k], w[k] = 0;
-      if (!marked) continue;
+      if (!TakeRow(i, mine.data())) continue;
       any = true;
       Cell* r = g + Id(i, 0);
       const Cell* up = i > 0 ? r - W : r + W;
@@ -1347,88 +1709,152 @@ bool Sweeps(unsigned s) {
     if (work > budget) {
       std::size_t left = 0;  // cells of the blocks still marked
       for (std::uint64_t x : need) left += std::size_t(std::popcount(x)) * SweepBlock;
-      if (double(left) <= double(n) * unsigned(m) * SweepLeft) {
-        HandOver<Doubled>();
-      } else {
-        std::vector<std::uint64_t>().swap(need);
-        Restart(s);
-      }
-      return false;
+      return double(left) <= double(n) * unsigned(m) * SweepLeft ? HandOver : StartOver;
     }
   }
   std::vector<std::uint64_t>().swap(need);
-  return true;
+  return Done;
 }
 
-// The queue for the grids sweeps do not take (see Lee), from the start alone.
-void Queue(unsigned s) {
-  // The largest rise of a key in one relaxation: a value, or two pair sums with a step over.
-  const long long rise = std::max(0LL, Lo < 0 ? 4 * Hi : Hi);
-  if (rise < 4096 && Way < 2) {
-    if (Lo >= 0)
-      rise < 64 ? Buckets<false, 64>(s) : Buckets<false, 4096>(s);
-    else
-      rise < 64 ? Buckets<true, 64>(s) : Buckets<true, 4096>(s);
-    return;
-  }
-  // Wide values: coarse buckets 2^shift keys wide, unless many cells are narrow: cheap regions
-  // of those would crowd into few buckets, whose heaps would do all the work. Those take the
-  // radix heap, which the largest value does not slow. rise < 4095 << least: a ring of 4096
-  // buckets that wide, or of 4096 >> Spread wider ones, never wraps.
-  const int least = std::bit_width(std::uint64_t(std::max(rise, 1LL)) / 4095);
-  const int shift = least + (Lo >= 0 ? Spread : NegSpread);
-  const double few = double(n) * unsigned(m) * NarrowShare;
-  if (Lo >= 0) {
-    const bool even = Way >= 2 ? Way == 2 : double(Narrow<false>(shift)) < few;
-    even ? Coarse<false, (4096 >> Spread)>(s, shift) : RadixFrom<false>({s}, 0);
+// ---- Ways ----
+
+// The radix heap over cells, with 64-bit sums, from the start.
+template <bool Doubled>
+Outcome Radix(unsigned s) {
+  RadixFrom<Doubled>({s}, 0);
+  return Done;
+}
+
+// The tile wave, with 32-bit sums (see TileCap): from the start's tile, or (pending) from the
+// tiles of the blocks the sweeps left marked, whose rows then take the offers of the rows beside.
+template <bool Doubled>
+Outcome Tiles(unsigned s, bool pending) {
+  const int fall = int(std::max(0LL, -Lo));
+  TileCap = Inf + fall;
+  TileTop = Doubled ? TileCap + fall : Inf;
+  // Loads take 8 cells from the start of a tile's row: room past the last row's end for them.
+  Cell* q = Resize(g, T + Side);
+  if (!q) NoRoom();
+  g = q;
+  std::fill(g + T, g + T + Side, Cell{0, Inf});
+  if (Doubled)
+    for (std::size_t k = 0; k < T; ++k)
+      if (g[k].c != INT_MIN) g[k].c = pending ? std::min(g[k].c, TileCap) : TileCap;
+  g[s].c = g[s].L;
+  across = (unsigned(m) + Side - 1) / Side;
+  down = (unsigned(n) + Side - 1) / Side;
+  queued.assign(std::size_t(across) * down, UINT32_MAX);
+  lastKey = 0;
+  auto tileOf = [&](unsigned u) { return (u - 1) / W / Side * across + (u - 1) % W / Side; };
+  auto keyOf = [&](unsigned u) {
+    return Doubled ? g[u].c - (std::min(g[u].L, TileTop) >> 1) : g[u].c;
+  };
+  if (!pending) {  // the start's tile, and those its steps enter
+    const unsigned i = (s - 1) / W, j = (s - 1) % W;
+    Queue(tileOf(s), keyOf(s));
+    if (i > 0) Queue(tileOf(s - W), keyOf(s));
+    if (i + 1 < unsigned(n)) Queue(tileOf(s + W), keyOf(s));
+    if (j > 0) Queue(tileOf(s - 1), keyOf(s));
+    if (j + 1 < unsigned(m)) Queue(tileOf(s + 1), keyOf(s));
   } else {
-    const bool even = Way >= 2 ? Way == 2 : double(Narrow<true>(shift)) < few;
-    even ? Coarse<true, (4096 >> NegSpread)>(s, shift) : RadixFrom<true>({s}, 0);
+    // Each pending row's marked block, through the tiles it spans, keyed by the cells beside.
+    std::vector<std::uint64_t> row(words);
+    for (int i = 0; i < n; ++i) {
+      ReadRow(i, row.data());
+      EachBlock(row.data(), [&](unsigned lo, unsigned hi) {
+        int key = INT_MAX;
+        for (unsigned j = lo; j < hi; ++j)
+          for (int e : {i - 1, i + 1})
+            if (e >= 0 && e < n) key = std::min(key, keyOf(Id(e, int(j))));
+        for (unsigned j = lo; j < hi; j += Side) Queue(tileOf(Id(i, int(j))), key);
+        Queue(tileOf(Id(i, int(hi - 1))), key);
+      });
+    }
+    std::vector<std::uint64_t>().swap(need);
   }
+  const int lanes = LanesHere();
+#if GRIDCOST_AVX2
+  if (lanes == 0) TilesWide<Doubled>();
+#endif
+#if GRIDCOST_VECTORS
+  if (lanes == 1) TilesBase<Doubled>();
+#endif
+  if (lanes == 2) TilesPlain<Doubled>();
+  std::vector<std::uint32_t>().swap(queued);
+  for (std::vector<std::uint64_t>& b : waiting) std::vector<std::uint64_t>().swap(b);
+  return Done;
 }
 
-// The share of cells, in every SweepRows-th row (an odd step, so that rows alternating in twos or
-// fours are all counted), whose value is that of the cell on their right.
-double Equal() {
-  std::uint64_t same = 0, seen = 0;
+// Whether least paths run along the rows: in every SweepRows-th row (an odd step, so that rows
+// alternating in twos or fours are all counted), at least SweepEqual of the cells have the value
+// of the cell on their right, and more of them than have the value of the cell below. Runs along
+// the rows make corridors the sweeps follow in a pass; runs as long down the columns, or none,
+// make regions the tiles close at once.
+bool Straight() {
+  std::uint64_t along = 0, down = 0, seen = 0;
   for (int i = 0; i < n; i += SweepRows)
-    for (unsigned k = Id(i, 0), e = k + unsigned(m) - 1; k < e; ++k, ++seen)
-      same += g[k].L == g[k + 1].L;
-  return seen ? double(same) / double(seen) : 1;
+    for (unsigned k = Id(i, 0), e = k + unsigned(m) - 1; k < e; ++k, ++seen) {
+      along += g[k].L == g[k + 1].L;
+      down += i + 1 < n && g[k].L == g[k + W].L;
+    }
+  return !seen || (double(along) >= SweepEqual * double(seen) && along > down);
 }
 
-// Spreads least costs from the start (i0, j0) over the whole of c. The way is chosen by the
-// values (falls: negative values; rise: the most a key rises in a step, see Queue):
+enum Way { SweepWay, TileWay, RadixWay };
+
+// The way to run first (sweeps not yet run) or after the sweeps (see the table in Lee).
+Way Choose(bool swept) {
+  const bool falls = Lo < 0;
+  const bool sweepsFit = !falls || std::max(Hi, -Lo) <= SweepBound;
+  const bool tilesFit = !falls || (-Lo <= TileFall && g[Id(ip, jp)].L < Inf);
+  if (ForceWay == 3) return RadixWay;
+  if (!swept && sweepsFit) {
+    if (ForceWay == 1) return SweepWay;
+    if (ForceWay == 0 && (n == 1 || Straight())) return SweepWay;
+  }
+  return tilesFit ? TileWay : RadixWay;
+}
+
+// Spreads least costs from the start (i0, j0) over the whole of c, in the ways Choose picks:
 //
-// | grid                                  | way                          | exact because         |
-// |---------------------------------------|------------------------------|-----------------------|
-// | one row; or values within             | Sweeps; past SweepWork cells | a fixpoint of sweeps  |
-// | +-SweepBound (any without falls), and | a cell, the radix heap from  | is the least cost; the|
-// | at least SweepEqual of the cells like | the cells left (or Queue     | heap starts from every|
-// | their right neighbour                 | afresh past SweepLeft)       | cell not yet offered  |
-// | others, rise below 64 or 4096         | Buckets: a ring, one a key   | keys never lower; the |
-// |                                       |                              | ring outlasts a rise  |
-// | wide, under NarrowShare of the cells  | Coarse buckets; the radix    | a wide cell is final  |
-// | narrow                                | heap once Most of them wait  | when its bucket comes |
-// | wide, others                          | Radix heap                   | keys never lower      |
+// | way    | chosen when                                | exact because                      |
+// |--------|--------------------------------------------|------------------------------------|
+// | Sweeps | one row, or runs along the rows (see       | a fixpoint of relaxations is the   |
+// |        | Straight), values within +-SweepBound (any | least cost (no cycle below zero);  |
+// |        | without falls); they stop past SweepWork   | the next way goes on from every    |
+// |        | cells a cell                               | row not yet offered, or afresh     |
+// | Tiles  | others, and after sweeps, when falls are   | a fixpoint of tile closures; costs |
+// |        | within TileFall and the start below Inf    | cut at TileCap stay at or above Inf|
+// | Radix  | the rest: 64-bit sums                      | keys never lower                   |
 //
-// Keys are costs, or with falls the sums of neighbouring pairs along a path (see KeyOf): a queue
-// taking them in order settles each cost. Sweeps pay where costs run straight for long
-// stretches (regions of one value, walls): there a few passes settle the grid. On grids of mixed
-// values, least paths turn up and down at every few cells, each turn costs sweeps a pass, and the
-// queue is faster: their share of like neighbours tells the two apart before either runs.
+// Keys are costs, or with falls the sums of neighbouring pairs along a path (see KeyOf). Sweeps
+// pay where costs run straight for long stretches (regions of one value, walls): there a few
+// passes settle the grid. On grids of mixed values, least paths turn up and down at every few
+// cells, each turn costs sweeps a pass, and the tiles are faster: the shares of like neighbours
+// along the rows and down the columns tell the two apart before either runs (Straight). Each way
+// returns Done, HandOver or StartOver, and Lee runs the way Choose gives next.
 void Lee(int i0, int j0) {
   const unsigned s = Id(i0, j0);
   g[s].c = g[s].L;
   K0 = g[s].L;
   const bool falls = Lo < 0;
   if (!falls && g[s].L >= Inf) return;  // every other sum is at or above Inf
-  const bool fit = !falls || std::max(Hi, -Lo) <= SweepBound;
-  if (fit && Way <= 1 && (Way == 1 || n == 1 || Equal() >= SweepEqual)) {
-    falls ? Sweeps<true>(s) : Sweeps<false>(s);
-    return;
+  bool pending = false;
+  for (Way way = Choose(false);;) {
+    Outcome o = Done;
+    if (way == SweepWay) o = falls ? Sweeps<true>(s) : Sweeps<false>(s);
+    if (way == TileWay) o = falls ? Tiles<true>(s, pending) : Tiles<false>(s, pending);
+    if (way == RadixWay) o = falls ? Radix<true>(s) : Radix<false>(s);
+    if (o == Done) return;
+    way = Choose(true);
+    pending = o == HandOver && way == TileWay;  // the radix heap starts afresh
+    if (!pending) {                             // all but the start unreached again
+      std::vector<std::uint64_t>().swap(need);
+      for (std::size_t k = 0; k < T; ++k)
+        if (g[k].c != INT_MIN) g[k].c = Inf;
+      g[s].c = g[s].L;
+    }
   }
-  Queue(s);
 }
 
 // ---- Writer ----
@@ -1535,7 +1961,140 @@ void WriteSol() {
   std::free(out);
 }
 
+// ---- Kernel check ----
+// A test build (GRIDCOST_KERNEL_CHECK) runs this in place of the program: the tile closure at
+// every width the processor has, on random tiles, against a plain relaxation of the same tile.
+#ifdef GRIDCOST_KERNEL_CHECK
+// A tile as the check holds it: costs, values and the costs beside its four edges.
+struct Grid8 {
+  int c[Side][Side], l[Side][Side], edge[4][Side];  // edges: up, down, left, right
+};
+
+// Closes t through Close in lanes V.
+template <class V>
+[[gnu::always_inline]] inline void CloseIn(Grid8& t) {
+  V c[Side], l[Side], lt[Side], e[4];
+  for (int r = 0; r < Side; ++r) {
+    std::memcpy(&c[r], t.c[r], sizeof c[r]);
+    std::memcpy(&l[r], t.l[r], sizeof l[r]);
+    lt[r] = l[r];
+  }
+  for (int k = 0; k < 4; ++k) std::memcpy(&e[k], t.edge[k], sizeof e[k]);
+  Transpose(lt);
+  Close(c, l, lt, e[0], e[1], e[2], e[3]);
+  for (int r = 0; r < Side; ++r) std::memcpy(t.c[r], &c[r], sizeof c[r]);
+}
+[[gnu::flatten]] void ClosePlain(Grid8& t) { CloseIn<Plain>(t); }
+#if GRIDCOST_VECTORS
+[[gnu::flatten]] void CloseBase(Grid8& t) { CloseIn<Duo>(t); }
+#endif
+#if GRIDCOST_AVX2
+[[gnu::target("avx2"), gnu::flatten]] void CloseWide(Grid8& t) { CloseIn<Vec>(t); }
+#endif
+
+// The least costs of t by plain relaxation in 64 bits, cell by cell until nothing changes.
+void Relaxed(Grid8& t) {
+  long long c[Side][Side];
+  for (int r = 0; r < Side; ++r)
+    for (int j = 0; j < Side; ++j) c[r][j] = t.c[r][j];
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int r = 0; r < Side; ++r)
+      for (int j = 0; j < Side; ++j) {
+        long long best = c[r][j];
+        const long long from[4] = {
+            r ? c[r - 1][j] : t.edge[0][j], r + 1 < Side ? c[r + 1][j] : t.edge[1][j],
+            j ? c[r][j - 1] : t.edge[2][r], j + 1 < Side ? c[r][j + 1] : t.edge[3][r]};
+        for (long long f : from) best = std::min(best, f + t.l[r][j]);
+        if (best < c[r][j]) c[r][j] = best, changed = true;
+      }
+  }
+  for (int r = 0; r < Side; ++r)
+    for (int j = 0; j < Side; ++j) t.c[r][j] = int(c[r][j]);
+}
+
+// A random tile within the bounds the wave keeps (see TileCap): values of -F..TileTop with no
+// neighbouring pair below zero, costs of -F..TileCap held less TileCap, many at TileCap
+// (unreached) or beside values of TileTop (outside the grid); small, wide and extreme values
+// in turn.
+Grid8 RandomTile(std::uint64_t& seed, int kind) {
+  auto next = [&]() {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    return seed >> 33;
+  };
+  auto in = [&](long long lo, long long hi) {
+    return int(lo + (long long)(next() % (hi - lo + 1)));
+  };
+  const int fall = kind % 3 == 0 ? 0 : kind % 3 == 1 ? in(1, 9) : in(0, TileFall);
+  TileCap = Inf + fall;
+  TileTop = fall ? TileCap + fall : Inf;
+  const long long hi = kind % 4 == 0 ? 9 : kind % 4 == 1 ? 1000000 : TileTop;
+  Grid8 t;
+  for (int r = 0; r < Side; ++r)  // cells of one colour: any value
+    for (int j = (r & 1); j < Side; j += 2) t.l[r][j] = next() % 8 == 0 ? TileTop : in(-fall, hi);
+  for (int r = 0; r < Side; ++r)  // the others: no pair with a neighbour below zero
+    for (int j = 1 - (r & 1); j < Side; j += 2) {
+      long long need = -fall;
+      if (r) need = std::max<long long>(need, -t.l[r - 1][j]);
+      if (r + 1 < Side) need = std::max<long long>(need, -t.l[r + 1][j]);
+      if (j) need = std::max<long long>(need, -t.l[r][j - 1]);
+      if (j + 1 < Side) need = std::max<long long>(need, -t.l[r][j + 1]);
+      t.l[r][j] = next() % 8 == 0 ? TileTop : in(need, std::max(need, hi));
+    }
+  auto cost = [&]() {
+    return (next() % 3 ? TileCap : in(-fall, next() % 2 ? 1000 : TileCap)) - TileCap;
+  };
+  for (int r = 0; r < Side; ++r)
+    for (int j = 0; j < Side; ++j) t.c[r][j] = cost();
+  for (auto& e : t.edge)
+    for (int& x : e) x = cost();
+  return t;
+}
+
+int KernelCheck() {
+  std::uint64_t seed = 24;
+  int widths = 0;
+  for (int k = 0; k < 200000; ++k) {
+    const Grid8 t = RandomTile(seed, k);
+    Grid8 want = t;
+    Relaxed(want);
+    struct Width {
+      const char* name;
+      void (*close)(Grid8&);
+      bool here;
+    } ways[] = {
+      {"plain", ClosePlain, true},
+#if GRIDCOST_VECTORS
+      {"base vectors", CloseBase, true},
+#endif
+#if GRIDCOST_AVX2
+      {"avx2", CloseWide, __builtin_cpu_supports("avx2") != 0},
+#endif
+    };
+    widths = 0;
+    for (const Width& w : ways) {
+      if (!w.here) continue;
+      ++widths;
+      Grid8 got = t;
+      w.close(got);
+      if (std::memcmp(got.c, want.c, sizeof got.c) != 0) {
+        std::fprintf(stderr,
+                     "gridcost: kernel check: tile %d: %s lanes differ from the plain "
+                     "relaxation\n",
+                     k, w.name);
+        return 1;
+      }
+    }
+  }
+  std::printf("gridcost: kernel check: 200000 tiles agree at %d widths\n", widths);
+  return 0;
+}
+#endif
+
 int main() {
+#ifdef GRIDCOST_KERNEL_CHECK
+  return KernelCheck();
+#endif
 #ifdef SIGXFSZ
   std::signal(SIGXFSZ, SIG_IGN);  // past a file-size limit a write then fails with its reason
 #endif
