@@ -63,24 +63,36 @@
 #ifndef RAYHOP_WAY  // 0: each level's way by cost; 1: chains; 2: spans or band; 3: at random
 #define RAYHOP_WAY 0
 #endif
-// Estimated costs, in steps of a chain: a frontier cell's chains before any level measured them;
-// a word of the spans (two sweeps, the landing and the clearing); a frontier row's bookkeeping.
-#ifndef RAYHOP_CELL
-#define RAYHOP_CELL 16
+// Costs, in units of about a nanosecond: a step of a chain; a word a sweep visits; a row a sweep
+// visits (its bookkeeping); a frontier cell's chains before any level measured them.
+#ifndef RAYHOP_STEP
+#define RAYHOP_STEP 6
 #endif
 #ifndef RAYHOP_WORD
-#define RAYHOP_WORD 6
+#define RAYHOP_WORD 3
 #endif
 #ifndef RAYHOP_ROW
-#define RAYHOP_ROW 24
+#define RAYHOP_ROW 30
 #endif
-// A level's chains hand over to the sweeps once their steps pass this many times the spans'
+#ifndef RAYHOP_CELL
+#define RAYHOP_CELL 80
+#endif
+// A level's chains hand over to the sweeps once their cost passes this many times the sweeps'
 // estimate (and RAYHOP_SLACK), so that no level costs much more than its cheaper way.
 #ifndef RAYHOP_OVERRUN
 #define RAYHOP_OVERRUN 2
 #endif
 #ifndef RAYHOP_SLACK
-#define RAYHOP_SLACK 256
+#define RAYHOP_SLACK 1024
+#endif
+// The chains' cost is measured only where they run: after this many levels swept in a row, the
+// chains try one within half the sweeps' estimate, and wait twice as long after each try that
+// hands over, up to RAYHOP_PATIENT levels.
+#ifndef RAYHOP_PROBE
+#define RAYHOP_PROBE 8
+#endif
+#ifndef RAYHOP_PATIENT
+#define RAYHOP_PATIENT 64
 #endif
 // Levels along the columns go as a band when their frontier lies in this many 64ths of the board
 // rows or more, within this many lanes.
@@ -140,7 +152,7 @@ std::int64_t K;  // cells
 std::uint32_t *f1, nf1;
 std::uint32_t *rows1, nrows1, *lo1, *hi1;
 Mask* m1;
-std::uint64_t words1;  // words in the spans
+std::int64_t words1;  // words that hold cells
 enum : unsigned { kWords = 1, kRows = 2 };
 unsigned Form;  // which of the two forms the frontier holds, one or both
 // The reach of the level at hand, c2, landed at its end as the next frontier, with what each
@@ -153,12 +165,13 @@ std::int64_t L;  // cells landed
 std::uint32_t *f2, nf2;
 std::uint32_t *touched, ntouched, nslid, ndown, *lo2, *hi2;
 Mask* m2;
-// What the levels cost, in steps of a chain or words of a sweep.
-std::int64_t Spent;  // steps of the chains of the level at hand
-std::int64_t Swept;  // words of the rows the sweeps of the level at hand visited
-std::int64_t Dear;   // the cost of the last swept level, halved each level after (Choose)
-std::int64_t PerCell = RAYHOP_CELL;  // steps a frontier cell's chains took at the last level of
-                                     // chains
+// What the level at hand costs, and what the last level each way took cost, for Choose.
+std::int64_t Spent;                        // steps of the chains
+std::int64_t Swept, Crossed;               // words and rows the sweeps visited
+std::int64_t PerCell = RAYHOP_CELL;        // the chains' cost a frontier cell
+std::int64_t PerWord = RAYHOP_WORD;        // the sweeps' cost a frontier word
+std::int64_t Waited, Wait = RAYHOP_PROBE;  // levels swept since the chains last tried, and how many
+bool Trying;                               // the level at hand tries the chains
 
 // ---- Diagnostics ----
 
@@ -642,30 +655,40 @@ bool FillSparse(const Word* __restrict f, const Word* __restrict b, Word* __rest
   return false;
 }
 
+// A bit a word of the lane, bit k for word k (Higher) or the other way round, set where the word
+// is nonzero.
+template <bool Higher, class Lane>
+[[gnu::always_inline]] inline unsigned Held(const Lane& x) {
+  constexpr std::size_t N = Width<Lane>;
+  if constexpr (N == 1) {
+    return x != 0;
+  } else {
+    Lane bits;
+    for (std::size_t k = 0; k < N; ++k) bits[k] = Word(1) << (Higher ? k : N - 1 - k);
+    Lane y = Lane(x != 0) & bits;
+    if constexpr (N == 4) y |= __builtin_shufflevector(y, y, 2, 3, 0, 1);
+    return unsigned(y[0] | y[1]);
+  }
+}
+
 // Which words of a lane a carry along the row reaches, to higher words (Higher) or lower: word k
 // takes one when a word before it makes one (gen) and every word between passes it on (prop: all
 // open), or when the carry c into the lane comes in and every word up to k passes it on. gen and
 // prop are all ones or none a word, and so is the result; c becomes the carry out of the lane.
-// An addition over a bit a word finds every carry at once, off the chain from lane to lane but
-// for its last bit.
+// An addition over a bit a word (Held's) finds every carry at once, off the chain from lane to
+// lane but for its last bit.
 template <bool Higher, class Lane>
 [[gnu::always_inline]] inline Lane Carried(const Lane& gen, const Lane& prop, Word& c) {
   constexpr std::size_t N = Width<Lane>;
+  const unsigned g = Held<Higher>(gen), p = Held<Higher>(prop);
+  const unsigned sum = (g | p) + g + unsigned(c), in = (g | p) ^ g ^ sum;
+  c = sum >> N & 1;
   if constexpr (N == 1) {
-    const Word in = Word(0) - c;
-    c = (gen | (prop & in)) & 1;
-    return in;
+    return Word(0) - (in & 1);
   } else {
-    unsigned g = 0, p = 0;  // bit q: word k, counted from the end a carry comes in at
-    for (std::size_t k = 0; k < N; ++k) {
-      const std::size_t q = Higher ? k : N - 1 - k;
-      g |= unsigned(gen[k] & 1) << q, p |= unsigned(prop[k] & 1) << q;
-    }
-    const unsigned sum = (g | p) + g + unsigned(c), in = (g | p) ^ g ^ sum;
-    c = sum >> N & 1;
-    Lane x;
-    for (std::size_t k = 0; k < N; ++k) x[k] = Word(0) - (in >> (Higher ? k : N - 1 - k) & 1);
-    return x;
+    Lane bits;
+    for (std::size_t k = 0; k < N; ++k) bits[k] = Word(1) << (Higher ? k : N - 1 - k);
+    return Lane(((Lane{} + in) & bits) != 0);
   }
 }
 
@@ -739,29 +762,34 @@ template <class Lane>
 
 // Lands the reach in words lo .. hi - 1 of a board row (reach next, closed cells closed, '#'
 // cells stamp): less the stamped cells it is the row's next frontier and joins the closed cells;
-// the masks (where mask is not null) name the words that hold it; returns its cells.
+// the masks (where mask is not null) name the words that hold it; returns its cells, and adds
+// the words that hold them to words.
 template <class Lane>
 [[gnu::always_inline]] inline std::int64_t LandSpan(Word* __restrict next, Word* __restrict closed,
                                                     const Word* __restrict stamp,
                                                     Mask* __restrict mask, std::size_t lo,
-                                                    std::size_t hi) {
-  std::int64_t cells = 0;
-  Mask held = 0;  // the mask word at hand, written out at its last word and the span's end
+                                                    std::size_t hi, std::int64_t& words) {
+  std::int64_t cells = 0, kept = 0;
+  std::size_t q = lo / 32;  // the mask word at hand: pending holds its bits and the next one's
+  Word pending = 0;
   const auto land = [&]<class Lane_>(std::size_t w) {
     const Lane_ x = Load<Lane_>(next + w) & ~Load<Lane_>(stamp + w);
     Store(next + w, x);
     Store(closed + w, Load<Lane_>(closed + w) | x);
-    for (std::size_t k = w; k < w + Width<Lane_>; ++k) {
-      const Word y = next[k];
-      cells += Cells<Lane>(y);
-      held |= Mask(y != 0) << k % 32;
-      if (mask && k % 32 == 31) mask[k / 32] = held, held = 0;
+    for (std::size_t k = 0; k < Width<Lane_>; ++k) cells += Cells<Lane>(Part(x, k));
+    const unsigned held = Held<true>(x);
+    kept += Cells<Lane>(held);
+    pending |= Word(held) << (w - 32 * q);
+    if (w + Width<Lane_> >= 32 * (q + 1)) {
+      if (mask) mask[q] = Mask(pending);
+      pending >>= 32, ++q;
     }
   };
   std::size_t w = lo;
   for (; w + Width<Lane> <= hi; w += Width<Lane>) land.template operator()<Lane>(w);
   for (; w < hi; ++w) land.template operator()<Word>(w);
-  if (mask && hi % 32) mask[hi / 32] = held;
+  if (mask && hi % 32) mask[q] = Mask(pending);
+  words += kept;
   return cells;
 }
 
@@ -782,29 +810,42 @@ template <class Lane>
 // would have answered): the level's answer, found without landing the rows between.
 [[gnu::always_inline]] inline bool Deep(std::size_t i) { return i >= Tail; }
 
-// The chain of cells x of word w of board row r into the board rows beyond, s a step (1 or -1),
-// each cell moving t bits a step (-1, 0 or 1), less the closed cells at each row: x is held in
-// word w and y in the word it moves on into, w + t, which becomes w once x dies out (a cell
-// crosses a word in 64 steps, so the two words hold them all). Counts its steps in spent; true
-// when it answers.
-template <int s, int t>
-[[gnu::always_inline]] inline bool Chain(std::size_t r, std::size_t w, Word x,
-                                         std::int64_t& spent) {
+// The three chains of cells x of word w of board row r into the board rows beyond, s a step (1
+// or -1), together, so that they share each row's words: by t + 1, the chain whose cells move t
+// bits a step (-1, 0 or 1), less the closed cells at each row. A chain holds its cells in word
+// v and those moved on into word v + t in y; v + t becomes v once x dies out (a cell crosses a
+// word in 64 steps, so the two words hold them all). Counts its steps in spent; true when it
+// answers.
+template <int s>
+[[gnu::always_inline]] inline bool Fan(std::size_t r, std::size_t w, Word x, std::int64_t& spent) {
   const std::size_t wd = Wd, rows = R;
-  Word y = 0;
+  std::size_t v[3] = {w, w, w};
+  Word xs[3] = {x, x, x}, ys[3] = {};
   for (r += s; r < rows; r += s) {  // past row 0 the index wraps to beyond rows
     ++spent;
     const Word* const b = a + r * wd;
-    if constexpr (t > 0) y = y << 1 | x >> 63, x <<= 1;
-    if constexpr (t < 0) y = y >> 1 | x << 63, x >>= 1;
-    x &= Open(b, w, wd);
-    if constexpr (t != 0) y = w + t < wd ? y & Open(b, w + t, wd) : 0;
-    if (!x) {
-      if (!y) return false;
-      w += t, x = y, y = 0;
-    }
-    if (Mark(r, w, x) || (t && y && Mark(r, w + t, y))) return true;
-    if (!T && s > 0 && !t && Deep(r)) return true;
+    Word alive = 0;
+    bool answer = false;
+    const auto chain = [&]<int t>() {
+      Word &x = xs[t + 1], &y = ys[t + 1];
+      std::size_t& at = v[t + 1];
+      if (!x) return;  // died out
+      if constexpr (t > 0) y = y << 1 | x >> 63, x <<= 1;
+      if constexpr (t < 0) y = y >> 1 | x << 63, x >>= 1;
+      x &= Open(b, at, wd);
+      if constexpr (t != 0) y = at + t < wd ? y & Open(b, at + t, wd) : 0;
+      if (!x) {
+        if (!y) return;
+        at += t, x = y, y = 0;
+      }
+      answer |= Mark(r, at, x) || (t && y && Mark(r, at + t, y));
+      alive |= x;
+    };
+    chain.template operator()<0>();
+    chain.template operator()<-1>();
+    chain.template operator()<1>();
+    if (answer || (!T && s > 0 && xs[1] && Deep(r))) return true;
+    if (!alive) return false;
   }
   return false;
 }
@@ -829,7 +870,7 @@ template <int t>
   }
 }
 
-// A level of chains: each frontier word's eight, straight down first, which on a map the file
+// A level of chains: each frontier word's eight, those down first, which on a map the file
 // cut short answers at once. 1 when it answers, -1 when spent passes budget (the marks stay, for
 // the sweeps), else 0.
 int Chains(std::int64_t budget) {
@@ -838,13 +879,10 @@ int Chains(std::int64_t budget) {
   for (std::size_t k = 0, nf = nf1; k < nf; ++k) {
     const std::uint32_t at = f1[k], r = at / wd, w = at - r * wd;
     const Word x = c1[at];
-    if (T ? Along<1>(r, w, x, spent) || Chain<1, 0>(r, w, x, spent)
-          : Chain<1, 0>(r, w, x, spent) || Along<1>(r, w, x, spent))
+    if (T ? Along<1>(r, w, x, spent) || Fan<1>(r, w, x, spent)
+          : Fan<1>(r, w, x, spent) || Along<1>(r, w, x, spent))
       return 1;
-    if (Along<-1>(r, w, x, spent) || Chain<1, -1>(r, w, x, spent) || Chain<1, 1>(r, w, x, spent) ||
-        Chain<-1, -1>(r, w, x, spent) || Chain<-1, 0>(r, w, x, spent) ||
-        Chain<-1, 1>(r, w, x, spent))
-      return 1;
+    if (Along<-1>(r, w, x, spent) || Fan<-1>(r, w, x, spent)) return 1;
     if (spent > budget) {
       Spent = spent * std::int64_t(nf) / std::int64_t(k + 1);  // the whole level's, at this pace
       return -1;
@@ -933,7 +971,7 @@ template <class Lane>
     std::size_t nlo = lo ? lo - 1 : 0, nhi = std::min(hi + 1, wd);
     Word* const out = c2 + next * wd;
     Reach<Lane>(sl, sd, sr, c1 + r * wd, a + next * wd, out, nlo, nhi, wd);
-    Swept += nhi - nlo;
+    Swept += nhi - nlo, ++Crossed;
     while (nlo < nhi && !(sl[nlo] | sd[nlo] | sr[nlo])) ++nlo;
     while (nhi > nlo && !(sl[nhi - 1] | sd[nhi - 1] | sr[nhi - 1])) --nhi;
     if (Final(next, nlo, nhi)) return true;
@@ -990,7 +1028,7 @@ template <class Lane, int B>
         Store(out, Load<Lane>(out) | sl[j] | sd[j] | sr[j]);
       }
       Span(to, at, at + N * B);
-      Swept += N * B;
+      Swept += N * B, ++Crossed;
       if (Final(to, at, at + N * B)) return true;
     }
     if (s > 0) ndown = ntouched;
@@ -1044,11 +1082,8 @@ void Give(unsigned form) {
         lo1[r] = std::min(lo1[r], w), hi1[r] = std::max(hi1[r], w + 1);
     }
     SortRows(rows1, nrows1);
-    words1 = 0;
-    for (std::size_t k = 0; k < nrows1; ++k) {
+    for (std::size_t k = 0; k < nrows1 && Masked; ++k) {
       const std::size_t r = rows1[k], lo = lo1[r], hi = hi1[r];
-      words1 += hi - lo;
-      if (!Masked) continue;
       Mask* const mask = m1 + r * Wm;
       for (std::size_t q = lo / 32; q <= (hi - 1) / 32; ++q) mask[q] = 0;
       for (std::size_t w = lo; w < hi; ++w) mask[w / 32] |= Mask(c1[r * Wd + w] != 0) << w % 32;
@@ -1084,13 +1119,11 @@ template <class Lane>
 // 0 spans; B > 0 a band of B lanes from word at. Test builds force a way here.
 template <class Lane>
 int Choose(std::int64_t& budget, std::size_t& at) {
-  // The spans' estimate counts the frontier's rows (at most its words); the sweeps also visit the
-  // rows between, where reach goes on: what the last swept level cost is a floor under it,
-  // halving each level after.
-  Dear /= 2;
-  const std::int64_t rows = Form & kRows ? nrows1 : nf1, words = Form & kRows ? words1 : nf1;
-  const std::int64_t spans = std::max(words * RAYHOP_WORD + rows * RAYHOP_ROW, Dear);
-  budget = RAYHOP_OVERRUN * spans + RAYHOP_SLACK;
+  // Each way's cost as the last level it took measured it, a frontier cell or word at a time; the
+  // sweeps visit at least the frontier's words and rows (at most its words).
+  const std::int64_t rows = Form & kRows ? nrows1 : words1;
+  const std::int64_t spans = std::max(words1 * PerWord, words1 * RAYHOP_WORD + rows * RAYHOP_ROW);
+  budget = (RAYHOP_OVERRUN * spans + RAYHOP_SLACK) / RAYHOP_STEP;
 #if RAYHOP_WAY == 1
   budget = INT64_MAX;
   const bool chains = true;
@@ -1102,7 +1135,9 @@ int Choose(std::int64_t& budget, std::size_t& at) {
   budget = std::int64_t(seed >> 8 & 63);
   const bool chains = seed & 1;
 #else
-  const bool chains = K * PerCell < spans;
+  bool chains = K * PerCell < spans;
+  if (!chains && ++Waited >= Wait)
+    chains = Trying = true, Waited = 0, budget = spans / 2 / RAYHOP_STEP;
 #endif
   Give(chains ? kWords : kRows);
   if (chains) return -1;
@@ -1158,12 +1193,12 @@ template <class Lane>
       merged[--at] = u > 0 && merged[u - 1] > touched[v - 1] ? merged[--u] : touched[--v];
   }
   std::size_t rows = 0;
-  std::uint64_t words = 0;
+  std::int64_t words = std::int64_t(kept);
   for (std::size_t t = 0; t < nt; ++t) {
     const std::size_t r = merged[t], lo = lo2[r], hi = hi2[r];
     Word* const next = c2 + r * wd;
-    const std::int64_t cells =
-        LandSpan<Lane>(next, a + r * wd, St + r * wd, Masked ? m2 + r * Wm : nullptr, lo, hi);
+    const std::int64_t cells = LandSpan<Lane>(next, a + r * wd, St + r * wd,
+                                              Masked ? m2 + r * Wm : nullptr, lo, hi, words);
     if (!cells) {
       hi2[r] = 0;
       continue;
@@ -1174,10 +1209,12 @@ template <class Lane>
     while (!next[last - 1]) --last;
     lo2[r] = std::uint32_t(first), hi2[r] = std::uint32_t(last);
     merged[rows++] = std::uint32_t(r);
-    words += last - first;
   }
-  if (swept) Dear = Swept * RAYHOP_WORD, Swept = 0;
-  if (Spent) PerCell = std::max<std::int64_t>(Spent / K, 1), Spent = 0;
+  if (swept) PerWord = (Swept * RAYHOP_WORD + Crossed * RAYHOP_ROW) / words1 + 1;
+  if (Trying) Wait = swept ? std::min(2 * Wait, std::int64_t(RAYHOP_PATIENT)) : RAYHOP_PROBE;
+  Trying = false;
+  if (Spent) PerCell = Spent * RAYHOP_STEP / K + 1;
+  Swept = Crossed = Spent = 0;
   K = L = count;
   std::swap(c1, c2), std::swap(m1, m2), std::swap(lo1, lo2), std::swap(hi1, hi2);
   std::swap(f1, f2), nf1 = std::uint32_t(kept), nf2 = 0;
