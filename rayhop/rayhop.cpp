@@ -63,19 +63,27 @@
 #ifndef RAYHOP_WAY  // 0: each level's way by cost; 1: chains; 2: spans or band; 3: at random
 #define RAYHOP_WAY 0
 #endif
-// Costs, in units of about a nanosecond: a step of a chain; a word a sweep visits; a row a sweep
-// visits (its bookkeeping); a frontier cell's chains before any level measured them.
+// Costs, in units of about a nanosecond: a step of a chain (a row of a side's three, or a word
+// along a row); a word a sweep visits; a row a sweep visits (its bookkeeping); a frontier word
+// of a swept level (its fill, landing and clearing); a swept level's own (the rows' order and
+// merge); a frontier word's chains before any level measured them.
 #ifndef RAYHOP_STEP
-#define RAYHOP_STEP 6
+#define RAYHOP_STEP 12
 #endif
 #ifndef RAYHOP_WORD
-#define RAYHOP_WORD 3
+#define RAYHOP_WORD 2
 #endif
 #ifndef RAYHOP_ROW
-#define RAYHOP_ROW 30
+#define RAYHOP_ROW 21
 #endif
-#ifndef RAYHOP_CELL
-#define RAYHOP_CELL 80
+#ifndef RAYHOP_FRONT
+#define RAYHOP_FRONT 15
+#endif
+#ifndef RAYHOP_LEVEL
+#define RAYHOP_LEVEL 100
+#endif
+#ifndef RAYHOP_CHAIN
+#define RAYHOP_CHAIN 120
 #endif
 // A level's chains hand over to the sweeps once their cost passes this many times the sweeps'
 // estimate (and RAYHOP_SLACK), so that no level costs much more than its cheaper way.
@@ -166,10 +174,10 @@ std::uint32_t *f2, nf2;
 std::uint32_t *touched, ntouched, nslid, ndown, *lo2, *hi2;
 Mask* m2;
 // What the level at hand costs, and what the last level each way took cost, for Choose.
-std::int64_t Spent;                        // steps of the chains
-std::int64_t Swept, Crossed;               // words and rows the sweeps visited
-std::int64_t PerCell = RAYHOP_CELL;        // the chains' cost a frontier cell
-std::int64_t PerWord = RAYHOP_WORD;        // the sweeps' cost a frontier word
+std::int64_t Spent;                                 // steps of the chains
+std::int64_t Swept, Crossed;                        // words and rows the sweeps visited
+std::int64_t PerChain = RAYHOP_CHAIN;               // the chains' cost a frontier word
+std::int64_t PerWord = RAYHOP_WORD + RAYHOP_FRONT;  // the sweeps' cost a frontier word
 std::int64_t Waited, Wait = RAYHOP_PROBE;  // levels swept since the chains last tried, and how many
 bool Trying;                               // the level at hand tries the chains
 
@@ -1122,7 +1130,9 @@ int Choose(std::int64_t& budget, std::size_t& at) {
   // Each way's cost as the last level it took measured it, a frontier cell or word at a time; the
   // sweeps visit at least the frontier's words and rows (at most its words).
   const std::int64_t rows = Form & kRows ? nrows1 : words1;
-  const std::int64_t spans = std::max(words1 * PerWord, words1 * RAYHOP_WORD + rows * RAYHOP_ROW);
+  const std::int64_t spans =
+      std::max(words1 * PerWord, words1 * (RAYHOP_WORD + RAYHOP_FRONT) + rows * RAYHOP_ROW) +
+      RAYHOP_LEVEL;
   budget = (RAYHOP_OVERRUN * spans + RAYHOP_SLACK) / RAYHOP_STEP;
 #if RAYHOP_WAY == 1
   budget = INT64_MAX;
@@ -1135,7 +1145,7 @@ int Choose(std::int64_t& budget, std::size_t& at) {
   budget = std::int64_t(seed >> 8 & 63);
   const bool chains = seed & 1;
 #else
-  bool chains = K * PerCell < spans;
+  bool chains = words1 * PerChain < spans;
   if (!chains && ++Waited >= Wait)
     chains = Trying = true, Waited = 0, budget = spans / 2 / RAYHOP_STEP;
 #endif
@@ -1210,10 +1220,10 @@ template <class Lane>
     lo2[r] = std::uint32_t(first), hi2[r] = std::uint32_t(last);
     merged[rows++] = std::uint32_t(r);
   }
-  if (swept) PerWord = (Swept * RAYHOP_WORD + Crossed * RAYHOP_ROW) / words1 + 1;
+  if (swept && V) PerWord = (Swept * RAYHOP_WORD + Crossed * RAYHOP_ROW) / words1 + RAYHOP_FRONT;
   if (Trying) Wait = swept ? std::min(2 * Wait, std::int64_t(RAYHOP_PATIENT)) : RAYHOP_PROBE;
   Trying = false;
-  if (Spent) PerCell = Spent * RAYHOP_STEP / K + 1;
+  if (Spent) PerChain = Spent * RAYHOP_STEP / words1 + 1;
   Swept = Crossed = Spent = 0;
   K = L = count;
   std::swap(c1, c2), std::swap(m1, m2), std::swap(lo1, lo2), std::swap(hi1, hi2);
