@@ -54,7 +54,8 @@
 
 // ---- Tuning ----
 // What each value does in a normal build; tests/CMakeLists.txt says what the test builds force.
-#ifndef RAYHOP_LAYOUT  // 0: by the map's shape; 1: always along the rows; 2: along the columns
+#ifndef RAYHOP_LAYOUT  // 0: by the map's shape; 1: along the rows; 2: along the columns, where
+                       // that costs little more memory (Reserve)
 #define RAYHOP_LAYOUT 0
 #endif
 #ifndef RAYHOP_TALL  // maps taller than wide and narrower than this go along their columns
@@ -121,6 +122,10 @@ static_assert(RAYHOP_BAND <= 3, "bands of one to three lanes are built");
 #ifndef RAYHOP_LANES  // 0: the processor's widest lanes; 1: a word; 2: 16 bytes
 #define RAYHOP_LANES 0
 #endif
+#ifndef RAYHOP_PICK  // 1 (test builds): the layout, the masks and the lanes picked at random by
+                     // the map's size, in place of RAYHOP_LAYOUT, RAYHOP_NARROW and RAYHOP_LANES
+#define RAYHOP_PICK 0
+#endif
 #ifndef RAYHOP_BLOCK  // bytes the reader takes at a time
 #define RAYHOP_BLOCK (1 << 18)
 #endif
@@ -139,15 +144,16 @@ using Mask = std::uint32_t;  // a bit a word of a board row
 int m, n;                    // rows, columns, as the input has them
 int V;                       // level being expanded; the answer on success
 // The map's geometry, 32-bit so that a store through a board cannot alias it.
-bool T;              // boards laid out along the columns: board row j, bit i is cell (i, j)
-std::uint32_t R;     // board rows
-std::uint32_t C;     // cells in a board row
-std::uint32_t Wd;    // words in a board row
-std::uint32_t Wm;    // mask words in a board row (none when not Masked)
-bool Masked;         // rows of more than RAYHOP_NARROW words keep masks for the fills
-Word Last;           // the bits of a row's last word that are cells
-Word Top;            // the bit of a board row's last word that is in the map's last row (T)
-std::uint32_t Tail;  // the first map row the file did not hold: it and all below are open
+bool T;                // boards laid out along the columns: board row j, bit i is cell (i, j)
+std::uint32_t R;       // board rows
+std::uint32_t C;       // cells in a board row
+std::uint32_t Wd;      // words in a board row
+std::uint32_t Wm;      // mask words in a board row (none when not Masked)
+bool Masked;           // rows of more than RAYHOP_NARROW words keep masks for the fills
+std::uint64_t Picked;  // RAYHOP_PICK: random bits from the map's size, the same on every run
+Word Last;             // the bits of a row's last word that are cells
+Word Top;              // the bit of a board row's last word that is in the map's last row (T)
+std::uint32_t Tail;    // the first map row the file did not hold: it and all below are open
 // The boards.
 Word* a;   // the closed cells: '1' cells and cells landed so far
 Word* St;  // the stamped cells: the input's '#' (the reach never holds a landed cell)
@@ -307,31 +313,35 @@ int Count(const char* what) {
   return int(x);
 }
 
-// Reserves every board the search needs, zeroed: all cells open, nothing landed, and untouched
-// until the search goes there. hline and hcol are where the claim of m x n cells was read, for
-// the diagnostic. Map limit: (m + 2) x (n + 1) + 1 below 2^32 - 1.
-void Reserve(std::uint64_t hline, std::uint64_t hcol) {
-  tline = hline, tcol = hcol;
-  auto refuse = [] { Fail(true, Say("%d x %d cells do not fit in memory", m, n)); };
-  if ((std::uint64_t(m) + 2) * (std::uint64_t(n) + 1) + 1 >= UINT_MAX) refuse();
-  // A board row of one word costs 60 bytes (four words and seven list slots). A wider map keeps
-  // its rows even under 64 columns: along its columns every level would visit every board row.
-  T = RAYHOP_LAYOUT == 2 || (RAYHOP_LAYOUT == 0 && n < RAYHOP_TALL && m > n);
+// The boards' sizes for the layout t (along the columns or not): 64-bit words and 32-bit
+// slots, in 64 bits, as on a 32-bit system they may not fit a size_t. A board row of one word
+// costs 60 bytes (four words and seven list slots).
+void Sizes(bool t, std::uint64_t& words, std::uint64_t& slots) {
+  const std::uint64_t rows = t ? n : m, wd = ((t ? m : n) + 63ull) / 64;
+  const std::uint64_t board = rows * wd,
+                      wm = RAYHOP_PICK || wd > RAYHOP_NARROW ? (wd + 31) / 32 : 0;
+  words = 4 * board + 3 * wd;
+  slots = (wd == 1 ? 5 : 6) * rows + 2 * rows * wm + 2 * board;
+}
+
+// Reserves every board for the layout t, zeroed: all cells open, nothing landed, and untouched
+// until the search goes there. False when they do not fit in memory.
+bool Boards(bool t) {
+  T = t;
   R = T ? n : m;
   C = T ? m : n;
   Wd = (C + 63) / 64;
   Last = C % 64 ? (Word(1) << C % 64) - 1 : ~Word(0);
   Top = Word(1) << (C - 1) % 64;
-  Masked = Wd > std::uint32_t(RAYHOP_NARROW);
-  Wm = Masked ? (Wd + 31) / 32 : 0;
-  // Sizes in 64 bits: on a 32-bit system they may not fit a size_t.
-  const std::uint64_t board = std::uint64_t(R) * Wd, words = 4 * board + 3 * Wd;
-  const std::uint64_t lists = Wd == 1 ? 5 : 6,
-                      slots = lists * R + 2 * std::uint64_t(R) * Wm + 2 * board;
-  if (words > SIZE_MAX / 8 || slots > SIZE_MAX / 4) refuse();
+  Masked = RAYHOP_PICK ? Picked >> 1 & 1 : Wd > std::uint32_t(RAYHOP_NARROW);
+  Wm = RAYHOP_PICK || Masked ? (Wd + 31) / 32 : 0;
+  std::uint64_t words, slots;
+  Sizes(T, words, slots);
+  if (words > SIZE_MAX / 8 || slots > SIZE_MAX / 4) return false;
   a = static_cast<Word*>(std::calloc(std::size_t(words), 8));
   auto* s = static_cast<std::uint32_t*>(std::calloc(std::size_t(slots), 4));
-  if (!a || !s) refuse();
+  if (!a || !s) return false;
+  const std::size_t board = std::size_t(R) * Wd, lists = Wd == 1 ? 5 : 6;
   St = a + board;
   c1 = St + board;
   c2 = c1 + board;
@@ -343,6 +353,30 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   m2 = m1 + std::size_t(R) * Wm;
   f1 = m2 + std::size_t(R) * Wm;
   f2 = f1 + board;
+  return true;
+}
+
+// The bytes of the boards for the layout t.
+std::uint64_t Bytes(bool t) {
+  std::uint64_t words, slots;
+  Sizes(t, words, slots);
+  return 8 * words + 4 * slots;
+}
+
+// Reserves every board the search needs, laid out by the map's shape: a wider map keeps its
+// rows even under 64 columns, as along its columns every level would visit every board row.
+// A test build's layout is taken where its boards need at most twice those and 64 MiB, so that
+// it keeps the shipped build's memory bounds. hline and hcol are where the claim of m x n cells
+// was read, for the diagnostic. Map limit: (m + 2) x (n + 1) + 1 below 2^32 - 1.
+void Reserve(std::uint64_t hline, std::uint64_t hcol) {
+  tline = hline, tcol = hcol;
+  bool t = n < RAYHOP_TALL && m > n;
+  Picked = (std::uint64_t(m) << 32 | unsigned(n)) * 0x9e3779b97f4a7c15;
+  Picked ^= Picked >> 29, Picked *= 0xbf58476d1ce4e5b9, Picked ^= Picked >> 32;
+  const bool want = RAYHOP_PICK ? Picked & 1 : RAYHOP_LAYOUT == 2;
+  if ((RAYHOP_PICK || RAYHOP_LAYOUT) && Bytes(want) <= 2 * Bytes(t) + (1 << 26)) t = want;
+  if ((std::uint64_t(m) + 2) * (std::uint64_t(n) + 1) + 1 >= UINT_MAX || !Boards(t))
+    Fail(true, Say("%d x %d cells do not fit in memory", m, n));
 }
 
 // Sets the bits of cells j .. j + 63 of map row i from a mask: into the board b ('1' or '#').
@@ -679,25 +713,32 @@ template <bool Higher, class Lane>
   }
 }
 
+// The lane's words moved by two, up or down, as Up and Down.
+[[gnu::always_inline]] inline Quad Up2(const Quad& x, Word below) {
+  return __builtin_shufflevector(Quad{below, below, below, below}, x, 2, 3, 4, 5);
+}
+[[gnu::always_inline]] inline Quad Down2(const Quad& x, Word above) {
+  return __builtin_shufflevector(x, Quad{above, above, above, above}, 2, 3, 4, 5);
+}
+
 // Which words of a lane a carry along the row reaches, to higher words (Higher) or lower: word k
-// takes one when a word before it makes one (gen) and every word between passes it on (prop: all
-// open), or when the carry c into the lane comes in and every word up to k passes it on. gen and
-// prop are all ones or none a word, and so is the result; c becomes the carry out of the lane.
-// An addition over a bit a word (Held's) finds every carry at once, off the chain from lane to
-// lane but for its last bit.
+// takes one when the word before it makes one (gen) or passes on one it took (prop: all open);
+// c is the carry into the lane, and becomes the carry out of it. All as masks, all ones or none a
+// word. By doubling, g becomes the carries the lane's words make or pass on from before them
+// within the lane, p the words open all the way from the lane's first: the carry in joins
+// through p at the end, so that the chain from one lane's carry to the next stays short.
 template <bool Higher, class Lane>
 [[gnu::always_inline]] inline Lane Carried(const Lane& gen, const Lane& prop, Word& c) {
-  constexpr std::size_t N = Width<Lane>;
-  const unsigned g = Held<Higher>(gen), p = Held<Higher>(prop);
-  const unsigned sum = (g | p) + g + unsigned(c), in = (g | p) ^ g ^ sum;
-  c = sum >> N & 1;
-  if constexpr (N == 1) {
-    return Word(0) - (in & 1);
-  } else {
-    Lane bits;
-    for (std::size_t k = 0; k < N; ++k) bits[k] = Word(1) << (Higher ? k : N - 1 - k);
-    return Lane(((Lane{} + in) & bits) != 0);
+  const auto by1 = [](const Lane& x, Word fill) { return Higher ? Up(x, fill) : Down(x, fill); };
+  Lane g = gen | (prop & by1(gen, 0)), p = prop & by1(prop, ~Word(0));
+  if constexpr (Width<Lane> == 4) {
+    g |= p & (Higher ? Up2(g, 0) : Down2(g, 0));
+    p &= Higher ? Up2(p, ~Word(0)) : Down2(p, ~Word(0));
   }
+  const Word in = Word(0) - c;
+  const Lane x = g | (p & in);
+  c = (Higher ? High(x) : Part(x, 0)) & 1;
+  return by1(x, in);
 }
 
 // All ones in each word of the lane that is all ones, else none.
@@ -1277,11 +1318,18 @@ template <class Lane>
 [[gnu::flatten]] int SearchPlain() {
   return Search<std::conditional_t<RAYHOP_LANES == 1, Word, Pair>>();
 }
+#if RAYHOP_PICK
+[[gnu::flatten]] int SearchWord() { return Search<Word>(); }
+#endif
 
 // The search, on the processor's widest lanes, chosen once. Kept out of line, so that the
 // profile names it.
 [[gnu::noinline]] int Lee() {
   if (!a) return 0;  // no row or no column: nothing to seed
+#if RAYHOP_PICK
+  if (!(Picked >> 2 & 3)) return SearchWord();
+  if ((Picked >> 2 & 3) == 1) return SearchPlain();
+#endif
 #if RAYHOP_QUAD
   // The check reads a word the runtime fills before main.
   if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")) return SearchQuad();
@@ -1410,6 +1458,7 @@ void Guard() {
 #endif
 }
 
+#ifndef RAYHOP_CHECK  // the kernel check (tests/kernels.cpp) brings its own
 int main() {
   Guard();
   Read();
@@ -1417,3 +1466,4 @@ int main() {
   Done = true;
   return 0;
 }
+#endif

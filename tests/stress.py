@@ -247,6 +247,61 @@ def swept_after_band_map(rng):
     return (f"{m} {n}\n" + "\n".join(lines) + "\n").encode()
 
 
+def runs_row(rng, n, stop):
+    """A crowded row's cells: long runs of '0' and '#', whole words and lanes of them at any
+    alignment, and a block at stop, mostly, so that the cells before it are reached only by a
+    run from far along the row."""
+    r = ["0"] * n
+    for _ in range(rng.choice([0, 0, 1, 2])):  # '#' runs of one to eight words, at a word's edge or not
+        a = 64 * rng.randint(0, n // 64) + rng.choice([0, 0, rng.randint(0, 63)])
+        for j in range(a, min(n, a + 64 * rng.randint(1, 8) + rng.choice([0, 0, 1, -1]))):
+            r[j] = "#"
+    if rng.random() < 0.8:
+        r[stop] = "1"
+    for _ in range(rng.randint(0, 2)):
+        r[rng.randrange(n)] = "1"
+    return r
+
+
+def shaft_row(rng, n, stop, last):
+    """A wall with a few holes: shafts that drop frontier cells onto the row below. Mostly a few
+    in the first two words and one past stop, so that the row below is crowded and its runs
+    cross the lanes between; the last row's mostly just before stop."""
+    r = ["1"] * n
+    ends = rng.random() < 0.7
+    for k in range(rng.randint(1, 4) if last or not ends else rng.randint(3, 5)):
+        if ends and last:
+            j = stop - rng.randint(1, stop % 64 + 64)
+        elif ends:
+            j = rng.randint(stop + 1, n - 1) if k == 0 else rng.randint(0, 127)
+        else:
+            j = 64 * rng.randint(0, n // 64) + rng.choice([0, 63, 64, rng.randint(0, 63)])
+        r[max(0, min(j, n - 1))] = "0"
+    return r
+
+
+def runs_map(rng):
+    """A few long rows (257 to 800 cells, past two and four words of a lane), or as many long
+    columns of a tall map laid out along them: walls with a few holes between crowded rows of
+    long open and '#' runs, so that slides along a row cross whole lanes holding no frontier
+    cell. The first row (or column) open, often the second too, the last a wall with holes."""
+    long = rng.choice([rng.randint(257, 400), rng.randint(513, 700), rng.randint(257, 800)])
+    stop = rng.randint(long - 40, long - 3)
+    g = [["0"] * long]
+    if rng.random() < 0.7:  # an open row landed whole: enough cells that the next level is swept
+        g.append(["0"] * long)
+    for _ in range(rng.choice([1, 1, 1, 2])):
+        g += [shaft_row(rng, long, stop, False), runs_row(rng, long, stop)]
+    if rng.random() < 0.2:
+        g.append(["0"] * long)
+    g.append(shaft_row(rng, long, stop, True))
+    if rng.random() < 0.4:  # tall: the rows become columns, the first column the open first row
+        for r in g:
+            r[0] = "0"
+        g = [list(c) for c in zip(*g)]
+    return (f"{len(g)} {len(g[0])}\n" + "\n".join("".join(r) for r in g) + "\n").encode()
+
+
 def rayhop_input(rng):
     m = rng.choice([0, 1, 1, 2]) if rng.random() < 0.15 else rng.randint(1, 12)
     n = rng.choice([0, 1, 2]) if rng.random() < 0.1 else rng.randint(1, 12)
@@ -275,6 +330,8 @@ def rayhop_input(rng):
         return band_map(rng)
     if 0.41 <= shape < 0.42:  # and on a level swept right after a band
         return swept_after_band_map(rng)
+    if 0.42 <= shape < 0.5:  # and on runs along crowded rows that cross whole lanes
+        return runs_map(rng)
     mix = "walls" if 0.36 <= shape < 0.375 else "lattice" if 0.375 <= shape < 0.39 else None
     if mix == "walls":
         m, n = 5, rng.randint(4097, 4160)
