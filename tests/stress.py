@@ -295,9 +295,13 @@ def runs_map(rng):
     if rng.random() < 0.2:
         g.append(["0"] * long)
     g.append(shaft_row(rng, long, stop, True))
-    if rng.random() < 0.4:  # tall: the rows become columns, the first column the open first row
+    if rng.random() < 0.4:  # tall: the rows become columns, the first column the open first row;
+        # the open columns stop short of the last row, which a slide straight down would answer
         for r in g:
             r[0] = "0"
+        for r in g:
+            if "1" not in r:
+                r[rng.randint(stop - 100, stop)] = "1"
         g = [list(c) for c in zip(*g)]
     return (f"{len(g)} {len(g[0])}\n" + "\n".join("".join(r) for r in g) + "\n").encode()
 
