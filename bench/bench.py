@@ -300,6 +300,18 @@ def map_serpent(n, rng):
     return rows
 
 
+def map_fat_then_thin(n, rng):
+    """Against the choice's memory of what each way cost: blocks 0.3 over the top half, fat levels
+    whose sweeps cost little a word, then a wall with one gap and a staircase a cell wide down the
+    bottom half, some n / 2 levels of a cell or two, then an open last row."""
+    top = map_random_shape(n // 2, n, rng, 0.3)
+    stairs = []
+    for k in range((n - n // 2 - 2) // 2):
+        stairs.append("".join("0" if j in (k, k + 1) else "1" for j in range(n)))
+        stairs.append("".join("0" if j == k + 1 else "1" for j in range(n)))
+    return top + ["0" + "1" * (n - 1)] + stairs + ["0" * n] * (n - len(top) - len(stairs) - 1)
+
+
 def map_narrow_serpent(n, rng):
     """200000 x 39: the serpent, narrow: each level lands a whole row of 39 cells, which along the
     columns (once the layout of maps under 40 columns) is a word in each of 39 board rows
@@ -461,6 +473,8 @@ MAP_KINDS = {
     "crawled corridors": map_crawled,
     # Against a guess of a level's cost from its frontier: few cells whose slides are long.
     "slides over #": map_hash_slides,
+    # Against the choice's memory: fat levels first, then a long run of thin ones.
+    "fat then thin": map_fat_then_thin,
     # Against the same guess: spans wide, few words in them, thin and fat levels in turn.
     "chambers": map_chambers,
     # The same along the columns: thin and fat levels in turn, in spans of some 1250 words.

@@ -7,21 +7,23 @@
 // there), St the input's '#' cells (never landed on), c1 the frontier and c2 the reach of the
 // level at hand. A tall map under RAYHOP_TALL columns is laid out along its columns (board row
 // j, bit i is cell (i, j)): the eight directions map onto themselves.
-// A level runs one of these ways, chosen by Choose from what the last landing measured:
-//   way     takes                            costs                         functions
-//   chains  thin levels: few cells           each frontier word's eight    Chains, Chain, Along
-//                                            chains, a step a row or word
-//   spans   fat levels                       the rows the reach crosses,   Sweep, Reach, Fill
-//                                            over their spans of words
-//   band    fat levels along the columns,    every board row, a few lanes  Band, Fill
-//           the frontier in a few lanes
-// Every way marks the reach in c2 and ends in End, which lands it as the next frontier. Every way
-// keeps: a slide passes any open cell and stops at a '1', the edge or a cell landed before this
-// level (which slides the same way itself), so the reach holds no closed cell; '#' cells are
-// never landed on; first-row cells slide at level 0 but are reached only once landed on; a
-// last-row cell reached answers at once (Final, Mark), and so does a slide straight down into
-// the open rows the file did not hold (Deep). A chain's marks are reach whatever follows, so a
-// level whose chains overrun their budget goes on as spans over the same marks.
+// A level runs one of these ways, chosen by Choose from what the last level of each way cost:
+//   way     takes                              costs                          functions
+//   chains  thin levels: few frontier words    each frontier word's chains:   Chains, Fan, Along
+//                                              a step a row for a side's
+//                                              three, a word along the row
+//   spans   fat levels                         the rows the reach crosses,    Sweep, Reach, Fill
+//                                              over their spans of words
+//   band    fat levels along the columns, the  every board row, a few lanes   Band, Fill
+//           frontier within a few lanes
+// The frontier is held in the form its level's way needs (Give: its words, or its rows in order
+// with spans and masks). Every way marks the reach in c2, and End lands it as the next frontier.
+// Every way keeps: a slide passes any open cell and stops at a '1', the edge or a cell landed
+// before this level (which slides the same way itself), so the reach holds no closed cell; '#'
+// cells are never landed on; first-row cells slide at level 0 but are reached only once landed
+// on; a last-row cell reached answers at once (Final, Mark), and so does a slide straight down
+// into the open rows the file did not hold (Deep). A chain's marks are reach whatever follows, so
+// a level whose chains overrun their budget goes on as spans over the same marks.
 // Memory: every board is reserved by Read, before "asteroid.out" is opened, and is touched only
 // where the search goes; the search allocates nothing. The input is read in blocks.
 // Bad input: one diagnostic on standard error, exit status 1, "asteroid.out" untouched.
@@ -556,7 +558,7 @@ template <class Lane>
 // True when reach x in word w of a board row, along the columns, passes map row tail or beyond
 // to higher bits (tail SIZE_MAX: never).
 [[gnu::always_inline]] inline bool Past(std::size_t w, Word x, std::size_t tail) {
-  return x && 64 * w + 63 - std::countl_zero(x) >= tail;
+  return 64 * w + 63 >= tail && x && 64 * w + 63 - std::countl_zero(x) >= tail;
 }
 
 // The reach into the next row, for a lane: xl, xd and xr are the reaches into this row with its
