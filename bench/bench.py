@@ -303,7 +303,7 @@ def map_serpent(n, rng):
 def map_fat_then_thin(n, rng):
     """Against the choice's memory of what each way cost: blocks 0.3 over the top half, fat levels
     whose sweeps cost little a word, then a wall with one gap and a staircase a cell wide down the
-    bottom half, some n / 2 levels of a cell or two, then an open last row."""
+    bottom half, hundreds of levels of a cell or two, then an open last row."""
     top = map_random_shape(n // 2, n, rng, 0.3)
     stairs = []
     for k in range((n - n // 2 - 2) // 2):
