@@ -342,7 +342,11 @@ bool Boards(bool t) {
   if (words > SIZE_MAX / 8 || slots > SIZE_MAX / 4) return false;
   a = static_cast<Word*>(std::calloc(std::size_t(words), 8));
   auto* s = static_cast<std::uint32_t*>(std::calloc(std::size_t(slots), 4));
-  if (!a || !s) return false;
+  if (!a || !s) {  // both or neither
+    std::free(a), std::free(s);
+    a = nullptr;
+    return false;
+  }
   const std::size_t board = std::size_t(R) * Wd, lists = Wd == 1 ? 5 : 6;
   St = a + board;
   c1 = St + board;

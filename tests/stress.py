@@ -306,6 +306,35 @@ def runs_map(rng):
     return (f"{len(g)} {len(g[0])}\n" + "\n".join("".join(r) for r in g) + "\n").encode()
 
 
+def runs_column_map(rng):
+    """A tall map (300 to 380 rows, or 560 to 640, 5 to 7 columns) laid out along its columns, whose answer
+    hangs on a slide down a column across whole lanes of '#' or open cells with no frontier
+    cell: column 0 open down to the row above the last, a wall with holes beside it, then the
+    column of runs, blocked at stop and at the last row, fed through the holes; a hole in the
+    next wall just above stop leads to a column open down to the last row. Mirrored half the
+    time."""
+    small = rng.random() < 0.7  # past two words of a lane only: quicker for the model
+    m, n = rng.randint(300, 380) if small else rng.randint(560, 640), rng.randint(5, 7)
+    stop = rng.randint(m - 40, m - 3)
+    g = [["1"] * n for _ in range(m)]
+    g[0] = ["0"] * n
+    for i in range(m - 1):
+        g[i][0] = "0"
+    for h in (rng.randint(2, 63), rng.randint(64, 127), rng.randint(stop + 1, m - 2)):
+        g[h][1] = "0"
+    a, b = (128, 256) if small else (rng.choice([128, 192, 256]), rng.choice([448, 512]))
+    for i in range(2, m - 1):
+        g[i][2] = "#" if a <= i < b and rng.random() < 0.98 else "0"
+    g[stop][2] = "1"
+    exit = rng.randint(max(b, stop - 70), stop - 1)
+    g[exit][3] = "0"
+    for i in range(exit, m):
+        g[i][4] = "0"
+    flip = rng.random() < 0.5
+    lines = ["".join(reversed(r) if flip else r) for r in g]
+    return (f"{m} {n}\n" + "\n".join(lines) + "\n").encode()
+
+
 def rayhop_input(rng):
     m = rng.choice([0, 1, 1, 2]) if rng.random() < 0.15 else rng.randint(1, 12)
     n = rng.choice([0, 1, 2]) if rng.random() < 0.1 else rng.randint(1, 12)
@@ -336,6 +365,8 @@ def rayhop_input(rng):
         return swept_after_band_map(rng)
     if 0.42 <= shape < 0.5:  # and on runs along crowded rows that cross whole lanes
         return runs_map(rng)
+    if 0.5 <= shape < 0.53:  # or down a column of a tall map
+        return runs_column_map(rng)
     mix = "walls" if 0.36 <= shape < 0.375 else "lattice" if 0.375 <= shape < 0.39 else None
     if mix == "walls":
         m, n = 5, rng.randint(4097, 4160)
