@@ -13,8 +13,9 @@ theirs when --sizes holds none. The header-only claims take seconds and gigabyte
 run only when --kinds names them (or their group, "claims"). --kinds also takes the groups
 "near percolation" and "cost model". Kinds are separated by ";" (names hold commas), and
 --kinds may be given more than once.
---rayhop BINARY times a second rayhop (an older build) in turns with the build's own on every
-map, checks that both answer alike, and prints its time and the build's ratio against it.
+--rayhop BINARY times another rayhop (an older build) in turns with the build's own on every
+map, checks that both answer alike, and prints its time and the build's ratio against it; given
+several times, it times each of them so.
 """
 import argparse
 import os
@@ -350,6 +351,18 @@ def map_serpent(n, rng):
     return rows
 
 
+def map_fat_then_thin(n, rng):
+    """Against the choice's memory of what each way cost: blocks 0.3 over the top half, fat levels
+    whose sweeps cost little a word, then a wall with one gap and a staircase a cell wide down the
+    bottom half, hundreds of levels of a cell or two, then an open last row."""
+    top = map_random_shape(n // 2, n, rng, 0.3)
+    stairs = []
+    for k in range((n - n // 2 - 2) // 2):
+        stairs.append("".join("0" if j in (k, k + 1) else "1" for j in range(n)))
+        stairs.append("".join("0" if j == k + 1 else "1" for j in range(n)))
+    return top + ["0" + "1" * (n - 1)] + stairs + ["0" * n] * (n - len(top) - len(stairs) - 1)
+
+
 def map_narrow_serpent(n, rng):
     """200000 x 39: the serpent, narrow: each level lands a whole row of 39 cells, which along the
     columns (once the layout of maps under 40 columns) is a word in each of 39 board rows
@@ -511,6 +524,8 @@ MAP_KINDS = {
     "crawled corridors": map_crawled,
     # Against a guess of a level's cost from its frontier: few cells whose slides are long.
     "slides over #": map_hash_slides,
+    # Against the choice's memory: fat levels first, then a long run of thin ones.
+    "fat then thin": map_fat_then_thin,
     # Against the same guess: spans wide, few words in them, thin and fat levels in turn.
     "chambers": map_chambers,
     # The same along the columns: thin and fat levels in turn, in spans of some 1250 words.
@@ -575,22 +590,22 @@ def sizes_of(kind, sizes, fixed, own, named):
 
 
 def bench(launcher, name, program, floors, kinds, write, input_name, output_name, sizes, runs,
-          fixed=(), holds_input=True, paired=None, own=None, named=(), no_floors=()):
+          fixed=(), holds_input=True, paired=(), own=None, named=(), no_floors=()):
     """floors: the command of each floor to compare with; an argument "SIZE" stands for the size
     of the program's output. fixed: kinds of a shape of their own, run at the first size only;
     own: kinds with sizes of their own (see sizes_of); named: the kinds --kinds named;
     no_floors: kinds timed without the floors. holds_input: the floors hold the whole input, so
-    its size is taken off the memory figure. paired: a second program, timed in turns with the
-    first and the floors, which must give the same output; its time, its ratio to the first
-    floor and the first program's ratio against it are printed too.
+    its size is taken off the memory figure. paired: other programs, each timed in turns with the
+    first and the floors, which must give the same output; their times, peaks, ratios to the
+    first floor and the first program's ratio against each are printed too.
     Each ratio is of the medians; beside it, the least and the most of the runs' own ratios (a
     run of each program, then of each floor, in turns)."""
     what = "peak RSS minus the input's size" if holds_input else "peak RSS"
     print(f"\n{name}: median of {runs} runs; memory is {what}, per cell, and the whole peak RSS")
     head = "".join(f" {'floor' + str(k + 1) + ' s':>9} {'ratio':>6} {'range':>11}"
                    for k in range(len(floors)))
-    if paired:
-        head += f" {'paired s':>9} {'p MB':>6} {'p/floor1':>8} {'x vs paired':>11} {'range':>11}"
+    for k in range(len(paired)):
+        head += f" {f'p{k + 1} s':>9} {f'p{k + 1} MB':>6} {f'p{k + 1}/fl1':>8} {f'x vs p{k + 1}':>8} {'range':>11}"
     wide = max([24] + [len(k) for k in kinds])  # a kind's name never pushes the columns along
     print(f"{'kind':<{wide}} {'size':>13} {'answer':>11} {'time s':>8} {'Mcells/s':>9} {'B/cell':>7} "
           f"{'RSS/cell':>8} {'peak MB':>8}" + head)
@@ -606,18 +621,18 @@ def bench(launcher, name, program, floors, kinds, write, input_name, output_name
                 run_once(launcher, [program], d)
                 out_size = os.path.getsize(os.path.join(d, output_name))
                 said = answer(d, output_name)
-                if paired:
-                    run_once(launcher, [paired], d)
+                for other in paired:
+                    run_once(launcher, [other], d)
                     if answer(d, output_name) != said:
-                        sys.exit(f"{kind} {n}: {program} answers {said!r}, {paired} "
+                        sys.exit(f"{kind} {n}: {program} answers {said!r}, {other} "
                                  f"{answer(d, output_name)!r}")
                 commands = [] if kind in no_floors else \
                     [[str(out_size) if a == "SIZE" else a for a in f] for f in floors]
-                ours, theirs, pair = [], [[] for _ in commands], []
+                ours, theirs, pairs = [], [[] for _ in commands], [[] for _ in paired]
                 for _ in range(runs):
                     ours.append(run_once(launcher, [program], d))
-                    if paired:
-                        pair.append(run_once(launcher, [paired], d))
+                    for other, pair in zip(paired, pairs):
+                        pair.append(run_once(launcher, [other], d))
                     for f, times in zip(commands, theirs):
                         times.append(run_once(launcher, f, d))
                 t = statistics.median(r[0] for r in ours)
@@ -630,12 +645,12 @@ def bench(launcher, name, program, floors, kinds, write, input_name, output_name
                     cols += (f" {tf:9.3f} {t / tf:6.2f} "
                              f"{spread([o[0] / f[0] for o, f in zip(ours, times)]):>11}")
                 cols += f" {'-':>9} {'-':>6} {'-':>11}" * (len(floors) - len(commands))
-                if paired:
+                for pair in pairs:
                     tp = statistics.median(r[0] for r in pair)
                     peak = max(r[1] for r in pair) / 2**20
                     tf = f"{tp / statistics.median(r[0] for r in theirs[0]):8.2f}" if theirs else \
                         f"{'-':>8}"
-                    cols += (f" {tp:9.3f} {peak:6.0f} {tf} {t / tp:11.2f} "
+                    cols += (f" {tp:9.3f} {peak:6.0f} {tf} {t / tp:8.2f} "
                              f"{spread([o[0] / p[0] for o, p in zip(ours, pair)]):>11}")
                 print(f"{kind:<{wide}} {f'{rows_}x{cols_}':>13} {said[:11]:>11} {t:8.3f} "
                       f"{cells / t / 1e6:9.1f} {per_cell:7.1f} {mem / cells:8.1f} "
@@ -651,9 +666,9 @@ def main():
     ap.add_argument("--kinds", action="append", default=[],
                     help="kinds or groups (" + ", ".join(GROUPS) + ") separated by ';'; "
                          "may be given more than once")
-    ap.add_argument("--rayhop", default=None,
-                    help="a second rayhop binary (e.g. an older build), timed in turns with the "
-                         "build's own")
+    ap.add_argument("--rayhop", action="append", default=[],
+                    help="another rayhop binary (e.g. an older build), timed in turns with the "
+                         "build's own; may be given several times")
     ap.add_argument("--against", default=None,
                     help="another gridcost binary (e.g. an older one), timed in turns as a last floor")
     a = ap.parse_args()
@@ -685,7 +700,7 @@ def main():
         bench(launcher, "rayhop", os.path.abspath(os.path.join(b, "rayhop")), floors,
               pick(MAP_KINDS), write_map, "asteroid07.in", "asteroid.out", sizes, a.runs,
               FIXED_SHAPE, holds_input=False,
-              paired=a.rayhop and os.path.abspath(a.rayhop), own=OWN_SIZES, named=named,
+              paired=[os.path.abspath(p) for p in a.rayhop], own=OWN_SIZES, named=named,
               no_floors=ON_REQUEST)
 
 if __name__ == "__main__":

@@ -4,20 +4,26 @@
 // on; '1' blocks. The answer is the level, one less than the number of slides, at which a cell
 // of the last row is first landed on, or "NO SOLUTION".
 // Boards, a bit a cell, R rows of Wd words: `a` the closed cells ('1' and landed: slides stop
-// there), St the stamped ones ('#' and landed: never landed on), c1 and c2 the frontier and the
-// reach of the level at hand. A tall map under RAYHOP_TALL columns is laid out along its columns
-// (board row j, bit i is cell (i, j)): the eight directions map onto themselves.
-// A level runs one of these ways, chosen by its estimated cost (Choose, Banded):
-//   way     chosen when                                   functions
-//   cells   its cells' slides cost less than the spans    Slides, SlideCell, OK
-//   band    else, along the columns when the frontier     Band, Pass, Fill
-//           lies within a few words of most board rows
-//   spans   else; also when the cells overran their budget Sweep, Reach, Pass, Fill
-// All mark the reach in c2 and end with Land. Every way keeps: a slide passes any open cell,
-// stops at a '1', the edge or a cell landed before this level (which slides the same way
-// itself); '#' and landed cells are never landed on; first-row cells slide at level 0 but are
-// reached only once landed on; a last-row cell reached answers at once (Final), and so does a
-// slide straight down into the open rows the file did not hold (Deep).
+// there), St the input's '#' cells (never landed on), c1 the frontier and c2 the reach of the
+// level at hand. A tall map under RAYHOP_TALL columns is laid out along its columns (board row
+// j, bit i is cell (i, j)): the eight directions map onto themselves.
+// A level runs one of these ways, chosen by Choose from what the last level of each way cost:
+//   way     takes                              costs                          functions
+//   chains  thin levels: few frontier words    each frontier word's chains:   Chains, Fan, Along
+//                                              a step a row for a side's
+//                                              three, a word along the row
+//   spans   fat levels                         the rows the reach crosses,    Sweep, Reach, Fill
+//                                              over their spans of words
+//   band    fat levels along the columns, the  every board row, a few lanes   Band, Fill
+//           frontier within a few lanes
+// The frontier is held in the form its level's way needs (Give: its words, or its rows in order
+// with spans and masks). Every way marks the reach in c2, and End lands it as the next frontier.
+// Every way keeps: a slide passes any open cell and stops at a '1', the edge or a cell landed
+// before this level (which slides the same way itself), so the reach holds no closed cell; '#'
+// cells are never landed on; first-row cells slide at level 0 but are reached only once landed
+// on; a last-row cell reached answers at once (Final, Mark), and so does a slide straight down
+// into the open rows the file did not hold (Deep). A chain's marks are reach whatever follows, so
+// a level whose chains overrun their budget goes on as spans over the same marks.
 // Memory: every board is reserved by Read, before "asteroid.out" is opened, and is touched only
 // where the search goes; the search allocates nothing. The input is read in blocks.
 // Bad input: one diagnostic on standard error, exit status 1, "asteroid.out" untouched.
@@ -57,27 +63,47 @@
 #ifndef RAYHOP_TALL  // maps taller than wide and narrower than this go along their columns
 #define RAYHOP_TALL 32
 #endif
-#ifndef RAYHOP_WAY  // 0: each level's way by cost; 1: cells; 2: spans; 3: at random
+#ifndef RAYHOP_WAY  // 0: each level's way by cost; 1: chains; 2: spans or band; 3: at random
 #define RAYHOP_WAY 0
 #endif
-// Estimated costs, in steps of a slide: a cell's eight slides; a word of the spans (two sweeps,
-// the landing and the clearing); a frontier row's bookkeeping.
-#ifndef RAYHOP_CELL
-#define RAYHOP_CELL 16
+// Costs, in units of about a nanosecond: a step of a chain (a row of a side's three, or a word
+// along a row); a word a sweep visits; a row a sweep visits (its bookkeeping); a frontier word
+// of a swept level (its fill, landing and clearing); a swept level's own (the rows' order and
+// merge); a frontier word's chains before any level measured them.
+#ifndef RAYHOP_STEP
+#define RAYHOP_STEP 12
 #endif
 #ifndef RAYHOP_WORD
-#define RAYHOP_WORD 6
+#define RAYHOP_WORD 2
 #endif
 #ifndef RAYHOP_ROW
-#define RAYHOP_ROW 24
+#define RAYHOP_ROW 21
 #endif
-// A level slid a cell at a time hands over to the sweeps once its steps pass this many times
-// the spans' estimate (and RAYHOP_SLACK), so that no level costs much more than its cheaper way.
+#ifndef RAYHOP_FRONT
+#define RAYHOP_FRONT 15
+#endif
+#ifndef RAYHOP_LEVEL
+#define RAYHOP_LEVEL 100
+#endif
+#ifndef RAYHOP_CHAIN
+#define RAYHOP_CHAIN 120
+#endif
+// A level's chains hand over to the sweeps once their cost passes this many times the sweeps'
+// estimate (and RAYHOP_SLACK), so that no level costs much more than its cheaper way.
 #ifndef RAYHOP_OVERRUN
 #define RAYHOP_OVERRUN 2
 #endif
 #ifndef RAYHOP_SLACK
-#define RAYHOP_SLACK 256
+#define RAYHOP_SLACK 1024
+#endif
+// The chains' cost is measured only where they run: after this many levels swept in a row, the
+// chains try one within half the sweeps' estimate, and wait twice as long after each try that
+// hands over, up to RAYHOP_PATIENT levels.
+#ifndef RAYHOP_PROBE
+#define RAYHOP_PROBE 8
+#endif
+#ifndef RAYHOP_PATIENT
+#define RAYHOP_PATIENT 64
 #endif
 // Levels along the columns go as a band when their frontier lies in this many 64ths of the board
 // rows or more, within this many lanes.
@@ -116,48 +142,52 @@ static_assert(RAYHOP_BAND <= 3, "bands of one to three lanes are built");
 // ---- State ----
 
 using Word = std::uint64_t;
-int m, n;        // rows, columns, as the input has them
-Word* a;         // the closed board: '1' cells and cells landed so far
-Word* St;        // the stamp board: '#' cells and cells landed so far
-Word* c1;        // the current frontier board
-Word* c2;        // the reach of the level at hand, landed at its end as the next frontier
-std::int64_t K;  // cells in the current frontier
-std::int64_t L;  // cells in the next frontier
-int V;           // level being expanded; the answer on success
-// Board geometry, 32-bit so that a store through a board cannot alias it.
-bool T;              // boards laid out along the columns: board row j, bit i is cell (i, j)
-std::uint32_t R;     // board rows
-std::uint32_t C;     // cells in a board row
-std::uint32_t Wd;    // words in a board row
-Word Last;           // the bits of a row's last word that are cells
-Word Top;            // the bit of a board row's last word that is in the map's last row (T)
-std::uint32_t Tail;  // the first map row the file did not hold: it and all below are open
-Word* S;             // the sweep's reach into the row at hand, three rows: by dj + 1
-// Per board row: the words of c1 and c2 that may hold bits, from lo to hi - 1 (hi 0: none);
-// the current frontier's rows in order; the rows where c2 holds reach. Rows of one word share
-// lo1 and lo2, always 0.
-std::uint32_t *lo1, *hi1, *lo2, *hi2, *rows1, *touched;
-std::uint32_t nrows1;        // rows in rows1
-std::int64_t Swept;          // words of the rows the sweeps of the level at hand visited
-std::int64_t Dear;           // the cost of the last swept level, halved each level after (Choose)
-std::uint64_t words1;        // words in the current frontier's spans
-std::uint32_t ntouched;      // rows in touched: listed by the cells' slides, then the sweeps
-std::uint32_t nslid, ndown;  // of them, those listed by the slides, and by them and the sweep down
-// The current frontier's words, as indices into c1, where Indexed; while a level is slid, the
-// words of c2 its slides mark first, which LandCells compacts into the next frontier's.
-std::uint32_t *f1, *f2;
-std::uint32_t nf1, nf2;
-// What the frontier keeps beside its board, by the way its level ended: a level slid a cell at a
-// time its words (Indexed), a swept one its rows in order, their spans and masks (not Listed).
-// Order and Index give it the other, for the way the next level takes.
-bool Listed, Indexed;
 using Mask = std::uint32_t;  // a bit a word of a board row
-std::uint32_t Wm;            // mask words in a board row (none when not Masked)
-// Per board row, Wm mask words: the words of c1 and c2 that hold bits, for the fills. Land writes
-// every mask word over a row's span; those outside are never read.
-Mask *m1, *m2;
-bool Masked;           // rows of more than RAYHOP_NARROW words keep masks
+int m, n;                    // rows, columns, as the input has them
+int V;                       // level being expanded; the answer on success
+// The map's geometry, 32-bit so that a store through a board cannot alias it.
+bool T;                // boards laid out along the columns: board row j, bit i is cell (i, j)
+std::uint32_t R;       // board rows
+std::uint32_t C;       // cells in a board row
+std::uint32_t Wd;      // words in a board row
+std::uint32_t Wm;      // mask words in a board row (none when not Masked)
+bool Masked;           // rows of more than RAYHOP_NARROW words keep masks for the fills
 std::uint64_t Picked;  // RAYHOP_PICK: random bits from the map's size, the same on every run
+Word Last;             // the bits of a row's last word that are cells
+Word Top;              // the bit of a board row's last word that is in the map's last row (T)
+std::uint32_t Tail;    // the first map row the file did not hold: it and all below are open
+// The boards.
+Word* a;   // the closed cells: '1' cells and cells landed so far
+Word* St;  // the stamped cells: the input's '#' (the reach never holds a landed cell)
+Word* S;   // the sweep's reach into the row at hand, three rows: by dj + 1
+// The frontier, c1: its cells, and beside its board the forms that Form names, for the way its
+// level takes: its words as indices into c1 (f1), and its rows in order (rows1) with each row's
+// span of words lo1 .. hi1 - 1 (hi1 0: none) and its masks m1 (a bit a word, where Masked).
+Word* c1;
+std::int64_t K;  // cells
+std::uint32_t *f1, nf1;
+std::uint32_t *rows1, nrows1, *lo1, *hi1;
+Mask* m1;
+std::int64_t words1;  // words that hold cells
+enum : unsigned { kWords = 1, kRows = 2 };
+unsigned Form;  // which of the two forms the frontier holds, one or both
+// The reach of the level at hand, c2, landed at its end as the next frontier, with what each
+// way lists of it: the words the chains mark first (f2), the rows the sweeps reach (touched,
+// the first nslid from chains that handed over, up to ndown the sweep down's) with their spans
+// lo2 .. hi2 - 1. The masks m2 are written by the landing. Rows of one word share lo1 and lo2,
+// always 0.
+Word* c2;
+std::int64_t L;  // cells landed
+std::uint32_t *f2, nf2;
+std::uint32_t *touched, ntouched, nslid, ndown, *lo2, *hi2;
+Mask* m2;
+// What the level at hand costs, and what the last level each way took cost, for Choose.
+std::int64_t Spent;                                 // steps of the chains
+std::int64_t Swept, Crossed;                        // words and rows the sweeps visited
+std::int64_t PerChain = RAYHOP_CHAIN;               // the chains' cost a frontier word
+std::int64_t PerWord = RAYHOP_WORD + RAYHOP_FRONT;  // the sweeps' cost a frontier word
+std::int64_t Waited, Wait = RAYHOP_PROBE;  // levels swept since the chains last tried, and how many
+bool Trying;                               // the level at hand tries the chains
 
 // ---- Diagnostics ----
 
@@ -461,7 +491,7 @@ constexpr int di[8] = {-1, -1, 0, 1, 1, 1, 0, -1};  // up, up-right, right, ... 
 constexpr int dj[8] = {0, 1, 1, 1, 0, -1, -1, -1};
 // A sweep down takes the three directions with di 1, one up those with di -1, the fills
 // within a row those with di 0; dj is the shift of a bit from one row to the next. Direction 4
-// is straight down.
+// is straight down. The chains take the same eight, a direction each.
 static_assert(di[3] + di[4] + di[5] == 3 && di[7] + di[0] + di[1] == -3 && !di[2] && !di[6] &&
               dj[3] == 1 && !dj[4] && dj[5] == -1 && dj[1] == 1 && !dj[0] && dj[7] == -1);
 
@@ -500,12 +530,17 @@ template <class Lane>
 [[gnu::always_inline]] inline Quad Down(const Quad& x, Word above) {
   return __builtin_shufflevector(x, Quad{above, above, above, above}, 1, 2, 3, 4);
 }
+// Word k of the lane.
 template <class Lane>
-[[gnu::always_inline]] inline Word High(const Lane& x) {  // the lane's last word
+[[gnu::always_inline]] inline Word Part(const Lane& x, std::size_t k) {
   if constexpr (Width<Lane> == 1)
     return x;
   else
-    return x[Width<Lane> - 1];
+    return x[k];
+}
+template <class Lane>
+[[gnu::always_inline]] inline Word High(const Lane& x) {  // the lane's last word
+  return Part(x, Width<Lane> - 1);
 }
 
 // Cells in a word: the processor's instruction where the 32-byte path has it, else a few shifts,
@@ -522,6 +557,12 @@ template <class Lane>
 // The open cells of word w of a board row whose closed cells are b: not closed, and in the row.
 [[gnu::always_inline]] inline Word Open(const Word* b, std::size_t w, std::size_t wd) {
   return ~b[w] & (w + 1 == wd ? Last : ~Word(0));
+}
+
+// True when reach x in word w of a board row, along the columns, passes map row tail or beyond
+// to higher bits (tail SIZE_MAX: never).
+[[gnu::always_inline]] inline bool Past(std::size_t w, Word x, std::size_t tail) {
+  return 64 * w + 63 >= tail && x && 64 * w + 63 - std::countl_zero(x) >= tail;
 }
 
 // The reach into the next row, for a lane: xl, xd and xr are the reaches into this row with its
@@ -599,60 +640,20 @@ template <class Lane>
   return g;
 }
 
-// Widens the words of board row r that c2 holds reach in to lo .. hi - 1, listing a new row.
-[[gnu::always_inline]] inline void Span(std::size_t r, std::size_t lo, std::size_t hi) {
-  if (lo >= hi) return;
-  if (!hi2[r]) {
-    lo2[r] = std::uint32_t(lo), hi2[r] = std::uint32_t(hi);
-    touched[ntouched++] = std::uint32_t(r);
-  } else {
-    lo2[r] = std::min(lo2[r], std::uint32_t(lo));
-    hi2[r] = std::max(hi2[r], std::uint32_t(hi));
-  }
-}
-
-// True when the reach in words lo .. hi - 1 of board row r holds a cell of the map's last row
-// that may be landed on: the level's answer.
-[[gnu::always_inline]] inline bool Final(std::size_t r, std::size_t lo, std::size_t hi) {
-  const std::size_t wd = Wd;
-  const Word *x = c2 + r * wd, *h = St + r * wd;
-  if (T) return hi == wd && (x[wd - 1] & ~h[wd - 1] & Top);
-  if (r + 1 != R) return false;
-  for (std::size_t w = lo; w < hi; ++w)
-    if (x[w] & ~h[w]) return true;
-  return false;
-}
-
-// True when a slide straight down passes map row i in the rows the file did not hold: those
-// are open and hold no '#', so it goes on to a last-row cell not reached before (else the search
-// would have answered): the level's answer, found without landing the rows between.
-[[gnu::always_inline]] inline bool Deep(std::size_t i) { return i >= Tail; }
-
-// Marks x, cells of word w of a board row passed by slides to higher bits, in out. True when
-// along the columns one lies in the open rows past the file.
-[[gnu::always_inline]] inline bool Reached(Word* out, std::size_t w, Word x) {
-  out[w] |= x;
-  return T && x && Deep(64 * w + 63 - std::countl_zero(x));
-}
-
-// The fill of a sparse row: the slides within board row r from its frontier cells both ways,
-// visiting only the frontier's words (named by the masks, or found in the span) and those a run
+// The fill of a sparse row: the slides within a board row (frontier f, closed cells b, reach
+// out, wd words) from its frontier cells in words flo .. fhi - 1 both ways, visiting only the
+// frontier's words (named by the masks fm, or found in the span when fm is null) and those a run
 // carries on into. Cost: the frontier's words, and the runs' length in words. lo and hi become
-// the words reached; true when it answers.
-bool FillSparse(std::size_t r, std::size_t& lo, std::size_t& hi) {
-  const std::size_t wd = Wd;
-  const Word* __restrict f = c1 + r * wd;
-  const Word* __restrict b = a + r * wd;  // the closed cells
-  Word* __restrict out = c2 + r * wd;
-  const Mask* __restrict fm = m1 + r * Wm;
-  const std::size_t flo = lo1[r], fhi = hi1[r];
+// the words reached; true when a slide to higher bits passes bit tail (Past).
+bool FillSparse(const Word* __restrict f, const Word* __restrict b, Word* __restrict out,
+                const Mask* __restrict fm, std::size_t wd, std::size_t flo, std::size_t fhi,
+                std::size_t tail, std::size_t& lo, std::size_t& hi) {
   bool deep = false;
   // To higher bits: a frontier word's top cell seeds bit 0 of the next, and a run that fills a
-  // word carries on; a chain stops at the next frontier word, which takes its carry over. Along
-  // the columns that is straight down.
+  // word carries on; a chain stops at the next frontier word, which takes its carry over.
   std::size_t at = wd;  // the word the carry goes into
   Word carry = 0;
-  const auto reached = [&](std::size_t w, Word x) { deep |= Reached(out, w, x); };
+  const auto reached = [&](std::size_t w, Word x) { out[w] |= x, deep |= Past(w, x, tail); };
   const auto up = [&](std::size_t w) {
     Word c = at == w ? carry : 0;
     const Word o = Open(b, w, wd);
@@ -660,7 +661,7 @@ bool FillSparse(std::size_t r, std::size_t& lo, std::size_t& hi) {
     Word top = f[w] >> 63;
     std::size_t v = w + 1;
     if (v < wd && (c | top) && !f[v]) {  // a run goes on into a word of no frontier cells
-      for (; v < wd && (c | top) && !f[v]; ++v, top = 0)
+      for (; v < wd && (c | top) && !f[v] && !deep; ++v, top = 0)
         reached(v, Right(Open(b, v, wd), top & Open(b, v, wd), c));
       hi = std::max(hi, v);
     }
@@ -682,7 +683,7 @@ bool FillSparse(std::size_t r, std::size_t& lo, std::size_t& hi) {
     }
     at = v - 1, carry = c;  // v 0: the index wraps to past the row
   };
-  if (Masked) {
+  if (fm) {
     for (std::size_t q = flo / 32; q < (fhi + 31) / 32 && !deep; ++q)
       for (Mask x = fm[q]; x && !deep; x &= x - 1) up(q * 32 + std::countr_zero(x));
   } else {
@@ -691,7 +692,7 @@ bool FillSparse(std::size_t r, std::size_t& lo, std::size_t& hi) {
   }
   if (deep) return true;
   at = wd, carry = 0;
-  if (Masked) {
+  if (fm) {
     for (std::size_t q = (fhi + 31) / 32; q-- > flo / 32;)
       for (Mask x = fm[q]; x; x &= ~(Mask(1) << (31 - std::countl_zero(x))))
         down(q * 32 + 31 - std::countl_zero(x));
@@ -702,13 +703,20 @@ bool FillSparse(std::size_t r, std::size_t& lo, std::size_t& hi) {
   return false;
 }
 
-// Word k of the lane.
-template <class Lane>
-[[gnu::always_inline]] inline Word Part(const Lane& x, std::size_t k) {
-  if constexpr (Width<Lane> == 1)
-    return x;
-  else
-    return x[k];
+// A bit a word of the lane, bit k for word k (Higher) or the other way round, set where the word
+// is nonzero.
+template <bool Higher, class Lane>
+[[gnu::always_inline]] inline unsigned Held(const Lane& x) {
+  constexpr std::size_t N = Width<Lane>;
+  if constexpr (N == 1) {
+    return x != 0;
+  } else {
+    Lane bits;
+    for (std::size_t k = 0; k < N; ++k) bits[k] = Word(1) << (Higher ? k : N - 1 - k);
+    Lane y = Lane(x != 0) & bits;
+    if constexpr (N == 4) y |= __builtin_shufflevector(y, y, 2, 3, 0, 1);
+    return unsigned(y[0] | y[1]);
+  }
 }
 
 // The lane's words moved by two, up or down, as Up and Down.
@@ -748,19 +756,17 @@ template <class Lane>
     return Lane(x == ~Lane{});
 }
 
-// The fill of a crowded row: the slides within board row r from its frontier cells both ways,
-// a lane at a time over the frontier's span and a word beside it each side. Each word fills from
-// its own seeds (Right's sum, Left's doubling fill), and then from the runs that a word beside
-// carries into it (Carried). Runs carry on past the span a word at a time. Cost: the span's
-// words. lo and hi become the words reached; true when it answers.
+// The fill of a crowded row, as FillSparse's: a lane at a time over the frontier's span
+// flo .. fhi - 1 and a word beside it each side. Each word fills from its own seeds (Right's sum,
+// Left's doubling fill), and then from the runs that a word beside carries into it (Carried).
+// Runs carry on past the span a word at a time. Cost: the span's words.
 template <class Lane>
-[[gnu::always_inline]] inline bool FillDense(std::size_t r, std::size_t& lo, std::size_t& hi) {
+[[gnu::always_inline]] inline bool FillDense(const Word* __restrict f, const Word* __restrict b,
+                                             Word* __restrict out, std::size_t wd, std::size_t flo,
+                                             std::size_t fhi, std::size_t tail, std::size_t& lo,
+                                             std::size_t& hi) {
   constexpr std::size_t N = Width<Lane>;
-  const std::size_t wd = Wd;
-  const Word* __restrict f = c1 + r * wd;  // zero outside the span
-  const Word* __restrict b = a + r * wd;
-  Word* __restrict out = c2 + r * wd;
-  const std::size_t s = lo1[r] ? lo1[r] - 1 : 0, e = std::min<std::size_t>(hi1[r] + 1, wd);
+  const std::size_t s = flo ? flo - 1 : 0, e = std::min<std::size_t>(fhi + 1, wd);
   // Lanes over s .. t - 1, never the row's last word (Open masks it); words t .. e - 1 alone.
   const std::size_t t = s + (std::min(e, wd - 1) - std::min(s, wd - 1)) / N * N;
   bool deep = false;
@@ -771,13 +777,17 @@ template <class Lane>
     const Lane g = (fw << 1 | Up(fw, w ? f[w - 1] : 0) >> 63) & o;
     const Lane x = (o & ~(o + g)) | g;
     const Lane in = Carried<true>(Lane{} - (x >> 63), Full(o), c);
-    Store(out + w, Load<Lane>(out + w) | x | (o & ~(o + 1) & in));  // the run from bit 0
+    const Lane got = x | (o & ~(o + 1) & in);  // and the run from bit 0
+    // Past is tested only past the lanes: they hold the frontier's span, touched already, and a
+    // run into the open rows goes on past it.
+    Store(out + w, Load<Lane>(out + w) | got);
   }
+  const auto reached = [&](std::size_t w, Word x) { out[w] |= x, deep |= Past(w, x, tail); };
   for (std::size_t w = t; w < e; ++w) {
     const Word o = Open(b, w, wd);
-    deep |= Reached(out, w, Right(o, (f[w] << 1 | (w ? f[w - 1] >> 63 : 0)) & o, c));
+    reached(w, Right(o, (f[w] << 1 | (w ? f[w - 1] >> 63 : 0)) & o, c));
   }
-  for (hi = e; c && hi < wd; ++hi) deep |= Reached(out, hi, Right(Open(b, hi, wd), 0, c));
+  for (hi = e; c && hi < wd && !deep; ++hi) reached(hi, Right(Open(b, hi, wd), 0, c));
   if (deep) return true;
   // To lower bits, the mirror image, from the top word down.
   c = 0;
@@ -805,179 +815,183 @@ template <class Lane>
   return false;
 }
 
-// The slides within board row r from its frontier cells: a crowded row (one word in RAYHOP_CROWD
-// of its span or more holds frontier cells, as the masks count) a lane at a time over its span, a
-// sparse one a frontier word at a time. True when it answers.
+// Lands the reach in words lo .. hi - 1 of a board row (reach next, closed cells closed, '#'
+// cells stamp): less the stamped cells it is the row's next frontier and joins the closed cells;
+// the masks (where mask is not null) name the words that hold it; returns its cells, and adds
+// the words that hold them to words.
 template <class Lane>
-[[gnu::always_inline]] inline bool Fill(std::size_t r) {
-  std::size_t lo = lo1[r], hi = std::min<std::size_t>(hi1[r] + 1, Wd), held = 0;
-  if (Masked)
-    for (std::size_t q = lo / 32; q < (hi1[r] + 31) / 32; ++q) held += Cells<Lane>(m1[r * Wm + q]);
-  if (Masked && held * RAYHOP_CROWD >= hi1[r] - lo1[r] ? FillDense<Lane>(r, lo, hi)
-                                                       : FillSparse(r, lo, hi))
-    return true;
-  Span(r, lo, hi);
-  return Final(r, lo, hi);
-}
-
-// Lands the reach in the span lo2 .. hi2 - 1 of board row r: less the stamped cells it is the
-// row's next frontier, it joins the closed and the stamp boards, the masks name the words that
-// hold it, its cells are added to count and the span is trimmed to the words kept. False when
-// none is kept (hi2 0).
-template <class Lane>
-[[gnu::always_inline]] inline bool LandRow(std::size_t r, std::int64_t& count) {
-  const std::size_t wd = Wd, lo = lo2[r], hi = hi2[r];
-  const bool masked = Masked;
-  Word* __restrict next = c2 + r * wd;
-  Word* __restrict closed = a + r * wd;
-  Word* __restrict stamp = St + r * wd;
-  Mask* __restrict mask = m2 + r * Wm;
-  std::int64_t cells = 0;  // kept here, not through count: a store through a board may alias it
-  Mask held = 0;           // the mask word at hand, written out at its last word and the span's end
+[[gnu::always_inline]] inline std::int64_t LandSpan(Word* __restrict next, Word* __restrict closed,
+                                                    const Word* __restrict stamp,
+                                                    Mask* __restrict mask, std::size_t lo,
+                                                    std::size_t hi, std::int64_t& words) {
+  std::int64_t cells = 0, kept = 0;
+  std::size_t q = lo / 32;  // the mask word at hand: pending holds its bits and the next one's
+  Word pending = 0;
   const auto land = [&]<class Lane_>(std::size_t w) {
     const Lane_ x = Load<Lane_>(next + w) & ~Load<Lane_>(stamp + w);
     Store(next + w, x);
     Store(closed + w, Load<Lane_>(closed + w) | x);
-    Store(stamp + w, Load<Lane_>(stamp + w) | x);
-    for (std::size_t k = w; k < w + Width<Lane_>; ++k) {
-      const Word y = next[k];
-      cells += Cells<Lane>(y);
-      held |= Mask(y != 0) << k % 32;
-      if (masked && k % 32 == 31) mask[k / 32] = held, held = 0;
+    for (std::size_t k = 0; k < Width<Lane_>; ++k) cells += Cells<Lane>(Part(x, k));
+    const unsigned held = Held<true>(x);
+    kept += Cells<Lane>(held);
+    pending |= Word(held) << (w - 32 * q);
+    if (w + Width<Lane_> >= 32 * (q + 1)) {
+      if (mask) mask[q] = Mask(pending);
+      pending >>= 32, ++q;
     }
   };
   std::size_t w = lo;
   for (; w + Width<Lane> <= hi; w += Width<Lane>) land.template operator()<Lane>(w);
   for (; w < hi; ++w) land.template operator()<Word>(w);
-  if (masked && hi % 32) mask[hi / 32] = held;
-  if (!cells) {
-    hi2[r] = 0;
-    return false;
-  }
-  count += cells;
-  std::size_t first = lo, last = hi;  // the span's ends, from the words kept: mostly at hand
-  while (!next[first]) ++first;
-  while (!next[last - 1]) --last;
-  lo2[r] = std::uint32_t(first), hi2[r] = std::uint32_t(last);
-  return true;
+  if (mask && hi % 32) mask[q] = Mask(pending);
+  words += kept;
+  return cells;
 }
 
-// Puts n board rows in order: mostly a few, which an insertion sort orders fastest.
-[[gnu::noinline]] void SortRows(std::uint32_t* rows, std::size_t n) {
-  if (n > 32) return std::sort(rows, rows + n);
-  for (std::size_t t = 1; t < n; ++t)
-    for (std::size_t u = t; u > 0 && rows[u - 1] > rows[u]; --u) std::swap(rows[u - 1], rows[u]);
-}
+// ---- Chains ----
 
-// ---- The ways to run a level ----
-
-// The word and the bit of map cell (i, j) on a board.
-[[gnu::always_inline]] inline std::size_t At(int i, int j) {
-  return T ? std::size_t(j) * Wd + unsigned(i) / 64 : std::size_t(i) * Wd + unsigned(j) / 64;
-}
-[[gnu::always_inline]] inline Word Bit(int i, int j) { return Word(1) << (T ? i : j) % 64; }
-
-// Nonzero exactly when (i, j) is in the map and not a '1' cell: closed but not stamped.
-[[gnu::always_inline]] inline int OK(int i, int j) {
-  if (unsigned(i) >= unsigned(m) || unsigned(j) >= unsigned(n)) return 0;
-  const std::size_t at = At(i, j);
-  return !(a[at] & Bit(i, j)) || (St[at] & Bit(i, j));  // the stamps only where it is closed
-}
-
-// Marks map cell (i, j), passed by a slide, in c2. True when it answers: a last-row cell not
-// stamped.
-[[gnu::always_inline]] inline bool Mark(int i, int j) {
-  const std::size_t at = At(i, j);
-  const Word bit = Bit(i, j);
-  if (c2[at] & bit) return false;
+// Marks x, cells of word w of board row r, as reach: the word is listed in f2 at its first mark.
+// True when one is a cell of the map's last row not stamped: the level's answer.
+[[gnu::always_inline]] inline bool Mark(std::size_t r, std::size_t w, Word x) {
+  const std::size_t at = r * Wd + w;
   if (!c2[at]) f2[nf2++] = std::uint32_t(at);
-  c2[at] |= bit;
-  return i + 1 == m && !(St[at] & bit);
+  c2[at] |= x;
+  const Word final = T ? (w + 1 == Wd ? Top : 0) : (r + 1 == R ? ~Word(0) : 0);
+  return x & final & ~St[at];
 }
 
-// A slide along board row r from bit b, to higher bits (s 1) or lower (s -1), a word at a time:
-// marks the cells before the first closed one or the row's end, counting the words in spent. 1
-// when it answers, else 0. Cost: the words passed, so that a slide along an open row stays
-// cheap.
+// True when a slide straight down passes map row i in the rows the file did not hold: those
+// are open and hold no '#', so it goes on to a last-row cell not reached before (else the search
+// would have answered): the level's answer, found without landing the rows between.
+[[gnu::always_inline]] inline bool Deep(std::size_t i) { return i >= Tail; }
+
+// The three chains of cells x of word w of board row r into the board rows beyond, s a step (1
+// or -1), together, so that they share each row's words: by t + 1, the chain whose cells move t
+// bits a step (-1, 0 or 1), less the closed cells at each row. A chain holds its cells in word
+// v and those moved on into word v + t in y; v + t becomes v once x dies out (a cell crosses a
+// word in 64 steps, so the two words hold them all). Counts its steps in spent; true when it
+// answers.
 template <int s>
-[[gnu::always_inline]] inline int Along(std::size_t r, std::size_t b, std::int64_t& spent) {
-  const std::size_t wd = Wd, j = b + s;  // the first cell passed
-  if (j >= C) return 0;
-  const Word* const closed = a + r * wd;
-  const Word* const stamp = St + r * wd;
-  Word* const out = c2 + r * wd;
-  std::size_t w = j / 64;
-  Word ahead = s > 0 ? ~Word(0) << j % 64 : ~Word(0) >> (63 - j % 64);  // cells still ahead
-  for (;; w += s, ahead = ~Word(0)) {
+[[gnu::always_inline]] inline bool Fan(std::size_t r, std::size_t w, Word x, std::int64_t& spent) {
+  const std::size_t wd = Wd, rows = R;
+  std::size_t v[3] = {w, w, w};
+  Word xs[3] = {x, x, x}, ys[3] = {};
+  for (r += s; r < rows; r += s) {  // past row 0 the index wraps to beyond rows
     ++spent;
-    const Word stop = ahead & ~Open(closed, w, wd);
-    Word run = ahead;  // the cells before the nearest stop
-    if (stop && s > 0) run &= (stop & (Word(0) - stop)) - 1;
-    if (stop && s < 0) run &= ~Word(0) << (63 - std::countl_zero(stop)) << 1;
-    if (!out[w] && run) f2[nf2++] = std::uint32_t(r * wd + w);
-    out[w] |= run;
-    // Along the rows the last board row is the map's last; along the columns a slide to higher
-    // bits goes straight down.
-    if (T ? s > 0 && run &&
-                ((w + 1 == wd && (run & Top & ~stamp[w])) ||
-                 Deep(64 * w + 63 - std::countl_zero(run)))
-          : r + 1 == R && (run & ~stamp[w]))
-      return 1;
-    if (stop || (s > 0 ? w + 1 == wd : w == 0)) break;
+    const Word* const b = a + r * wd;
+    Word alive = 0;
+    bool answer = false;
+    const auto chain = [&]<int t>() {
+      Word &x = xs[t + 1], &y = ys[t + 1];
+      std::size_t& at = v[t + 1];
+      if (!x) return;  // died out
+      if constexpr (t > 0) y = y << 1 | x >> 63, x <<= 1;
+      if constexpr (t < 0) y = y >> 1 | x << 63, x >>= 1;
+      x &= Open(b, at, wd);
+      if constexpr (t != 0) y = at + t < wd ? y & Open(b, at + t, wd) : 0;
+      if (!x) {
+        if (!y) return;
+        at += t, x = y, y = 0;
+      }
+      answer |= Mark(r, at, x) || (t && y && Mark(r, at + t, y));
+      alive |= x;
+    };
+    chain.template operator()<0>();
+    chain.template operator()<-1>();
+    chain.template operator()<1>();
+    if (answer || (!T && s > 0 && xs[1] && Deep(r))) return true;
+    if (!alive) return false;
   }
-  return 0;
+  return false;
 }
 
-// The slides of frontier cell (i, j) in directions d .. 7, as the wave's own rule has them,
-// counting their steps in spent: along a board row a word at a time, otherwise a cell at a time.
-// 1 when it answers, -1 once spent passes budget, else 0.
-template <int d = 0>
-[[gnu::always_inline]] inline int SlideCell(int i, int j, std::int64_t& spent,
-                                            std::int64_t budget) {
-  if constexpr (d < 8) {
-    if (T ? !dj[d] : !di[d]) {
-      // Most slides stop at their first cell: that one test spares Along's set-up.
-      const int x = i + di[d], y = j + dj[d];
-      if (OK(x, y) && !(a[At(x, y)] & Bit(x, y)) &&
-          Along<di[d] + dj[d]>(T ? j : i, T ? i : j, spent))
-        return 1;
-    } else {
-      // A landed cell stops the slide: it slides the same way itself.
-      for (int x = i + di[d], y = j + dj[d]; OK(x, y) && !(a[At(x, y)] & Bit(x, y));
-           x += di[d], y += dj[d], ++spent)
-        if (Mark(x, y) || (d == 4 && Deep(x))) return 1;
-    }
-    if (++spent > budget) return -1;
-    return SlideCell<d + 1>(i, j, spent, budget);
+// The slides along board row r from cells x of word w, to higher bits (t 1) or lower (t -1): the
+// word's fill, and a word at a time while a run carries on. Counts its words in spent; true when
+// it answers.
+template <int t>
+[[gnu::always_inline]] inline bool Along(std::size_t r, std::size_t w, Word x,
+                                         std::int64_t& spent) {
+  const std::size_t wd = Wd, tail = T ? Tail : SIZE_MAX;
+  const Word* const b = a + r * wd;
+  Word o = Open(b, w, wd), c = 0;
+  Word got = t > 0 ? Right(o, x << 1 & o, c) : Left(o, x >> 1 & o, c);
+  c |= t > 0 ? x >> 63 : x & 1;  // an end cell seeds the next word's first
+  for (;;) {
+    ++spent;
+    if (got && (Mark(r, w, got) || (t > 0 && Past(w, got, tail)))) return true;
+    if (!c || (t > 0 ? w + 1 == wd : w == 0)) return false;
+    w += t, o = Open(b, w, wd);
+    got = t > 0 ? Right(o, 0, c) : Left(o, c << 63 & o, c);
   }
-  return 0;
 }
 
-// Lists the words of a frontier that a sweep landed, for the slides. Cost: its spans' words.
-void Index() {
-  for (std::size_t k = 0; k < nrows1; ++k) {
-    const std::size_t r = rows1[k];
-    for (std::size_t w = lo1[r]; w < hi1[r]; ++w)
-      if (c1[r * Wd + w]) f1[nf1++] = std::uint32_t(r * Wd + w);
-  }
-  Indexed = true;
-}
-
-// A level slid a cell at a time: the cost of its cells' slides, nothing a row. 1 when it
-// answers, -1 when it gave up past budget (its marks stay for the sweeps), else 0.
-int Slides(std::int64_t budget) {
-  if (!Indexed) Index();
+// A level of chains: each frontier word's eight, those down first, which on a map the file
+// cut short answers at once. 1 when it answers, -1 when spent passes budget (the marks stay, for
+// the sweeps), else 0.
+int Chains(std::int64_t budget) {
   std::int64_t spent = 0;
+  const std::uint32_t wd = Wd;  // word indices fit 32 bits: a 32-bit division
   for (std::size_t k = 0, nf = nf1; k < nf; ++k) {
-    const std::uint32_t at = f1[k], r = at / Wd, w = at % Wd;
-    for (Word x = c1[at]; x; x &= x - 1) {
-      const int b = int(64 * w) + std::countr_zero(x);
-      if (const int got =
-              T ? SlideCell(b, int(r), spent, budget) : SlideCell(int(r), b, spent, budget))
-        return got;
+    const std::uint32_t at = f1[k], r = at / wd, w = at - r * wd;
+    const Word x = c1[at];
+    if (T ? Along<1>(r, w, x, spent) || Fan<1>(r, w, x, spent)
+          : Fan<1>(r, w, x, spent) || Along<1>(r, w, x, spent))
+      return 1;
+    if (Along<-1>(r, w, x, spent) || Fan<-1>(r, w, x, spent)) return 1;
+    if (spent > budget) {
+      Spent = spent * std::int64_t(nf) / std::int64_t(k + 1);  // the whole level's, at this pace
+      return -1;
     }
   }
+  Spent = spent;
   return 0;
+}
+
+// ---- Sweeps ----
+
+// Widens the words of board row r that c2 holds reach in to lo .. hi - 1, listing a new row.
+[[gnu::always_inline]] inline void Span(std::size_t r, std::size_t lo, std::size_t hi) {
+  if (lo >= hi) return;
+  if (!hi2[r]) {
+    lo2[r] = std::uint32_t(lo), hi2[r] = std::uint32_t(hi);
+    touched[ntouched++] = std::uint32_t(r);
+  } else {
+    lo2[r] = std::min(lo2[r], std::uint32_t(lo));
+    hi2[r] = std::max(hi2[r], std::uint32_t(hi));
+  }
+}
+
+// True when the reach in words lo .. hi - 1 of board row r holds a cell of the map's last row
+// that may be landed on: the level's answer.
+[[gnu::always_inline]] inline bool Final(std::size_t r, std::size_t lo, std::size_t hi) {
+  const std::size_t wd = Wd;
+  const Word *x = c2 + r * wd, *h = St + r * wd;
+  if (T) return hi == wd && (x[wd - 1] & ~h[wd - 1] & Top);
+  if (r + 1 != R) return false;
+  for (std::size_t w = lo; w < hi; ++w)
+    if (x[w] & ~h[w]) return true;
+  return false;
+}
+
+// The slides within board row r from its frontier cells: a crowded row (one word in RAYHOP_CROWD
+// of its span or more holds frontier cells, as the masks count) a lane at a time over its span, a
+// sparse one a frontier word at a time. True when it answers.
+template <class Lane>
+[[gnu::always_inline]] inline bool Fill(std::size_t r) {
+  const std::size_t wd = Wd, flo = lo1[r], fhi = hi1[r], tail = T ? Tail : SIZE_MAX;
+  const Word* const f = c1 + r * wd;
+  const Word* const b = a + r * wd;
+  Word* const out = c2 + r * wd;
+  const Mask* const fm = Masked ? m1 + r * Wm : nullptr;
+  std::size_t lo = flo, hi = std::min<std::size_t>(fhi + 1, wd), held = 0;
+  if (fm)
+    for (std::size_t q = flo / 32; q < (fhi + 31) / 32; ++q) held += Cells<Lane>(fm[q]);
+  if (fm && held * RAYHOP_CROWD >= fhi - flo
+          ? FillDense<Lane>(f, b, out, wd, flo, fhi, tail, lo, hi)
+          : FillSparse(f, b, out, fm, wd, flo, fhi, tail, lo, hi))
+    return true;
+  Span(r, lo, hi);
+  return Final(r, lo, hi);
 }
 
 // One sweep over the frontier's rows, down (s 1) or up (s -1): S holds the straight and the two
@@ -1012,7 +1026,7 @@ template <class Lane>
     std::size_t nlo = lo ? lo - 1 : 0, nhi = std::min(hi + 1, wd);
     Word* const out = c2 + next * wd;
     Reach<Lane>(sl, sd, sr, c1 + r * wd, a + next * wd, out, nlo, nhi, wd);
-    Swept += nhi - nlo;
+    Swept += nhi - nlo, ++Crossed;
     while (nlo < nhi && !(sl[nlo] | sd[nlo] | sr[nlo])) ++nlo;
     while (nhi > nlo && !(sl[nhi - 1] | sd[nhi - 1] | sr[nhi - 1])) --nhi;
     if (Final(next, nlo, nhi)) return true;
@@ -1069,7 +1083,7 @@ template <class Lane, int B>
         Store(out, Load<Lane>(out) | sl[j] | sd[j] | sr[j]);
       }
       Span(to, at, at + N * B);
-      Swept += N * B;
+      Swept += N * B, ++Crossed;
       if (Final(to, at, at + N * B)) return true;
     }
     if (s > 0) ndown = ntouched;
@@ -1083,9 +1097,6 @@ template <class Lane, int B>
 template <class Lane>
 int Banded(std::size_t& at) {
   constexpr std::size_t N = Width<Lane>;
-#if RAYHOP_WAY == 3
-  if (V % 3 == 1) return 0;  // every third level swept, where a band would do
-#endif
   if (!T || std::uint64_t(nrows1) * 64 < std::uint64_t(R) * RAYHOP_BANDROWS) return 0;
   std::size_t lo = Wd, hi = 0;
   for (std::size_t k = 0; k < nrows1; ++k)
@@ -1099,53 +1110,137 @@ int Banded(std::size_t& at) {
 
 // ---- Lee ----
 
-// The way to run the next level, from what the last landing counted: the cells' slides or the
-// spans. budget: the steps the slides may take before they hand over to the sweeps.
-bool Choose(std::int64_t& budget) {
-  // The spans' estimate counts the frontier's rows; the sweeps also visit the rows between, where
-  // reach goes on: what the last swept level cost is a floor under it, halving each level after.
-  Dear /= 2;
+// Puts n board rows in order: mostly a few, which an insertion sort orders fastest.
+[[gnu::noinline]] void SortRows(std::uint32_t* rows, std::size_t n) {
+  if (n > 32) return std::sort(rows, rows + n);
+  for (std::size_t t = 1; t < n; ++t)
+    for (std::size_t u = t; u > 0 && rows[u - 1] > rows[u]; --u) std::swap(rows[u - 1], rows[u]);
+}
+
+// Gives the frontier the form it lacks: its words from its rows' spans, or its rows in order,
+// their spans and masks from its words. Cost: the spans' words, or the words.
+void Give(unsigned form) {
+  if (form & ~Form & kWords) {
+    for (std::size_t k = 0; k < nrows1; ++k) {
+      const std::size_t r = rows1[k];
+      for (std::size_t w = lo1[r]; w < hi1[r]; ++w)
+        if (c1[r * Wd + w]) f1[nf1++] = std::uint32_t(r * Wd + w);
+    }
+  }
+  if (form & ~Form & kRows) {
+    const std::uint32_t wd = Wd;
+    for (std::size_t k = 0; k < nf1; ++k) {
+      const std::uint32_t r = f1[k] / wd, w = f1[k] - r * wd;
+      if (!hi1[r])
+        lo1[r] = w, hi1[r] = w + 1, rows1[nrows1++] = r;
+      else
+        lo1[r] = std::min(lo1[r], w), hi1[r] = std::max(hi1[r], w + 1);
+    }
+    SortRows(rows1, nrows1);
+    for (std::size_t k = 0; k < nrows1 && Masked; ++k) {
+      const std::size_t r = rows1[k], lo = lo1[r], hi = hi1[r];
+      Mask* const mask = m1 + r * Wm;
+      for (std::size_t q = lo / 32; q <= (hi - 1) / 32; ++q) mask[q] = 0;
+      for (std::size_t w = lo; w < hi; ++w) mask[w / 32] |= Mask(c1[r * Wd + w] != 0) << w % 32;
+    }
+  }
+  Form |= form;
+}
+
+// A level as spans or as a band of B lanes from word at (B 0: spans), over the reach that chains
+// which handed over marked. True when it answers.
+template <class Lane>
+[[gnu::always_inline]] inline bool Sweeps(int B, std::size_t at) {
+  Give(kRows);
+  for (std::size_t k = 0, nm = nf2; k < nm; ++k) Span(f2[k] / Wd, f2[k] % Wd, f2[k] % Wd + 1);
+  nf2 = 0;
+  nslid = ndown = ntouched;
+  switch (B) {
+    case 1:
+      return Band<Lane, 1>(at);
+    case 2:
+      return Band<Lane, 2>(at);
+    case 3:
+      return Band<Lane, 3>(at);
+    default:
+      if (Sweep<Lane>(1)) return true;
+      ndown = ntouched;
+      return Sweep<Lane>(-1);
+  }
+}
+
+// The way to run the level at hand, from what the last landing counted, with the frontier given
+// the form it needs: -1 chains, which may take budget steps before they hand over to the sweeps;
+// 0 spans; B > 0 a band of B lanes from word at. Test builds force a way here.
+template <class Lane>
+int Choose(std::int64_t& budget, std::size_t& at) {
+  // Each way's cost as the last level it took measured it, a frontier cell or word at a time; the
+  // sweeps visit at least the frontier's words and rows (at most its words).
+  const std::int64_t rows = Form & kRows ? nrows1 : words1;
   const std::int64_t spans =
-      std::max(std::int64_t(words1) * RAYHOP_WORD + std::int64_t(nrows1) * RAYHOP_ROW, Dear);
-  budget = RAYHOP_OVERRUN * spans + RAYHOP_SLACK;
+      std::max(words1 * PerWord, words1 * (RAYHOP_WORD + RAYHOP_FRONT) + rows * RAYHOP_ROW) +
+      RAYHOP_LEVEL;
+  budget = (RAYHOP_OVERRUN * spans + RAYHOP_SLACK) / RAYHOP_STEP;
 #if RAYHOP_WAY == 1
   budget = INT64_MAX;
-  return true;
+  const bool chains = true;
 #elif RAYHOP_WAY == 2
-  return false;
+  const bool chains = false;
 #elif RAYHOP_WAY == 3
   static std::uint64_t seed = 0x9e3779b97f4a7c15;  // xorshift: the same ways on every run
   seed ^= seed << 13, seed ^= seed >> 7, seed ^= seed << 17;
   budget = std::int64_t(seed >> 8 & 63);
-  return seed & 1;
+  const bool chains = seed & 1;
 #else
-  return K * RAYHOP_CELL < spans;
+  bool chains = words1 * PerChain < spans;
+  if (!chains && ++Waited >= Wait)
+    chains = Trying = true, Waited = 0, budget = spans / 2 / RAYHOP_STEP;
 #endif
+  Give(chains ? kWords : kRows);
+  if (chains) return -1;
+#if RAYHOP_WAY == 3
+  if (seed & 2) return 0;  // spans, where a band would do
+#endif
+  return Banded<Lane>(at);
 }
 
-// The current frontier is done with: its spans are cleared.
+// The current frontier is done with: its words are cleared, and its rows' spans.
 void Clear() {
   const std::size_t wd = Wd;
   Word* const done = c1;
-  if (Indexed)
+  if (Form & kWords)
     for (std::size_t k = 0, nf = nf1; k < nf; ++k) done[f1[k]] = 0;
-  for (std::size_t k = 0, nr = nrows1; k < nr; ++k) {
-    const std::size_t r = rows1[k];
-    if (!Indexed) std::fill(done + r * wd + lo1[r], done + r * wd + hi1[r], Word(0));
-    hi1[r] = 0;
-  }
+  if (Form & kRows)
+    for (std::size_t k = 0, nr = nrows1; k < nr; ++k) {
+      const std::size_t r = rows1[k];
+      if (!(Form & kWords)) std::fill(done + r * wd + lo1[r], done + r * wd + hi1[r], Word(0));
+      hi1[r] = 0;
+    }
+  nf1 = nrows1 = 0;
 }
 
 // Ends a level: the current frontier is cleared; the reach (never a closed cell) less the
-// stamped cells is the next frontier and joins the closed and stamp boards; the rows that keep
-// cells become rows1 in order. Cost: the words reached at this level.
+// stamped cells is the next frontier and joins the closed cells, in the form its way listed it:
+// the words the chains marked, or the rows the sweeps reached, in order, with their spans and
+// masks. What the level cost is kept for Choose. Cost: the words reached.
 template <class Lane>
-[[gnu::always_inline]] inline void Land() {
-  const std::size_t nt = ntouched, slid = nslid, down = ndown;
+[[gnu::always_inline]] inline void End(bool swept) {
   Clear();
+  std::int64_t count = 0;
+  std::size_t kept = 0;
+  for (std::size_t k = 0, nm = nf2; k < nm; ++k) {
+    const std::uint32_t at = f2[k];
+    const Word x = c2[at] & ~St[at];
+    c2[at] = x;
+    if (!x) continue;
+    a[at] |= x;
+    count += Cells<Lane>(x);
+    f2[kept++] = at;
+  }
   // The rows reached, in order, in rows1's room: the sweep down listed its rows in order and the
-  // sweep up its own after them the other way round; those the slides listed first are sorted
+  // sweep up its own after them the other way round; those that chains listed first are sorted
   // and merged in from the end.
+  const std::size_t nt = ntouched, slid = nslid, down = ndown, wd = Wd;
   std::uint32_t* const merged = rows1;
   std::merge(touched + slid, touched + down, std::reverse_iterator(touched + nt),
              std::reverse_iterator(touched + down), merged);
@@ -1154,72 +1249,38 @@ template <class Lane>
     for (std::size_t u = nt - slid, v = slid, at = nt; v > 0;)
       merged[--at] = u > 0 && merged[u - 1] > touched[v - 1] ? merged[--u] : touched[--v];
   }
-  std::size_t kept = 0;
-  std::int64_t count = 0;
-  std::uint64_t words = 0;
+  std::size_t rows = 0;
+  std::int64_t words = std::int64_t(kept);
   for (std::size_t t = 0; t < nt; ++t) {
-    const std::size_t r = merged[t];
-    if (!LandRow<Lane>(r, count)) continue;
-    merged[kept++] = std::uint32_t(r);
-    words += hi2[r] - lo2[r];
+    const std::size_t r = merged[t], lo = lo2[r], hi = hi2[r];
+    Word* const next = c2 + r * wd;
+    const std::int64_t cells = LandSpan<Lane>(next, a + r * wd, St + r * wd,
+                                              Masked ? m2 + r * Wm : nullptr, lo, hi, words);
+    if (!cells) {
+      hi2[r] = 0;
+      continue;
+    }
+    count += cells;
+    std::size_t first = lo, last = hi;  // the span's ends, from the words kept: mostly at hand
+    while (!next[first]) ++first;
+    while (!next[last - 1]) --last;
+    lo2[r] = std::uint32_t(first), hi2[r] = std::uint32_t(last);
+    merged[rows++] = std::uint32_t(r);
   }
-  L = count;
+  if (swept && V) PerWord = (Swept * RAYHOP_WORD + Crossed * RAYHOP_ROW) / words1 + RAYHOP_FRONT;
+  if (Trying) Wait = swept ? std::min(2 * Wait, std::int64_t(RAYHOP_PATIENT)) : RAYHOP_PROBE;
+  Trying = false;
+  if (Spent) PerChain = Spent * RAYHOP_STEP / words1 + 1;
+  Swept = Crossed = Spent = 0;
+  K = L = count;
   std::swap(c1, c2), std::swap(m1, m2), std::swap(lo1, lo2), std::swap(hi1, hi2);
-  nf1 = nf2 = 0;
-  nrows1 = std::uint32_t(kept), words1 = words;
-  ntouched = nslid = ndown = 0;
-  Listed = Indexed = false;
-}
-
-// Ends a level slid a cell at a time, as Land over the words its slides marked (f2): the reach
-// less the stamped cells is the next frontier and joins the closed and stamp boards; the words
-// that keep cells stay in f2, and their rows' spans are kept for Order. Cost: the words marked.
-template <class Lane>
-[[gnu::always_inline]] inline void LandCells() {
-  Clear();
-  const std::uint32_t wd = Wd;  // word indices and rows fit 32 bits: a 32-bit division
-  const std::size_t nm = nf2;
-  std::size_t kept = 0;
-  std::int64_t count = 0;
-  for (std::size_t k = 0; k < nm; ++k) {
-    const std::uint32_t at = f2[k], r = at / wd;
-    const Word x = c2[at] & ~St[at];
-    c2[at] = x;
-    if (!x) continue;
-    a[at] |= x, St[at] |= x;
-    count += Cells<Lane>(x);
-    f2[kept++] = at;
-    Span(r, at - r * wd, at - r * wd + 1);
-  }
-  std::uint64_t words = 0;
-  for (std::size_t t = 0, nt = ntouched; t < nt; ++t) {
-    const std::size_t r = touched[t];
-    rows1[t] = std::uint32_t(r);
-    words += hi2[r] - lo2[r];
-  }
-  L = count;
-  std::swap(c1, c2), std::swap(lo1, lo2), std::swap(hi1, hi2);
   std::swap(f1, f2), nf1 = std::uint32_t(kept), nf2 = 0;
-  nrows1 = ntouched, words1 = words;
+  nrows1 = std::uint32_t(rows), words1 = words;
   ntouched = nslid = ndown = 0;
-  Listed = Indexed = true;
+  Form = swept ? kRows : kWords;
 }
 
-// Puts a frontier that the slides landed in order for the sweeps: its rows sorted, and its rows'
-// masks written. Cost: the spans' words.
-void Order() {
-  SortRows(rows1, nrows1);
-  Listed = false;
-  if (!Masked) return;
-  for (std::size_t k = 0; k < nrows1; ++k) {
-    const std::size_t r = rows1[k], lo = lo1[r], hi = hi1[r];
-    Mask* const mask = m1 + r * Wm;
-    for (std::size_t q = lo / 32; q <= (hi - 1) / 32; ++q) mask[q] = 0;
-    for (std::size_t w = lo; w < hi; ++w) mask[w / 32] |= Mask(c1[r * Wd + w] != 0) << w % 32;
-  }
-}
-
-// The first row is level 0: every cell of it a frontier cell, none landed.
+// The first row is level 0: every cell of it a frontier cell, none landed, in both forms.
 void Seed() {
   if (T) {  // the first row is bit 0 of every board row
     for (std::size_t r = 0; r < R; ++r)
@@ -1238,7 +1299,7 @@ void Seed() {
     nrows1 = 1, words1 = Wd, nf1 = Wd;
   }
   K = n;
-  Indexed = true;
+  Form = kWords | kRows;
 }
 
 // Level by level from the whole first row until a cell of the last row is landed on: 1 with the
@@ -1246,44 +1307,13 @@ void Seed() {
 template <class Lane>
 [[gnu::always_inline]] inline int Search() {
   Seed();
-  V = -1;
-  while (K > 0) {
-    ++V;
+  for (V = 0; K > 0; ++V) {
     std::int64_t budget;
-    const int slid = Choose(budget) ? Slides(budget) : -1;
-    if (slid > 0) return 1;
-    if (slid == 0) {
-      LandCells<Lane>();
-      K = L;
-      continue;
-    }
-    // The spans or a band, or the rest of a level whose slides gave up: their marks join the
-    // spans.
-    for (std::size_t k = 0, nm = nf2; k < nm; ++k) Span(f2[k] / Wd, f2[k] % Wd, f2[k] % Wd + 1);
-    nf2 = 0;
-    nslid = ndown = ntouched;
-    if (Listed) Order();
-    {
-      std::size_t at = 0;
-      switch (Banded<Lane>(at)) {
-        case 1:
-          if (Band<Lane, 1>(at)) return 1;
-          break;
-        case 2:
-          if (Band<Lane, 2>(at)) return 1;
-          break;
-        case 3:
-          if (Band<Lane, 3>(at)) return 1;
-          break;
-        default:
-          if (Sweep<Lane>(1)) return 1;
-          ndown = ntouched;
-          if (Sweep<Lane>(-1)) return 1;
-      }
-    }
-    Land<Lane>();
-    K = L;
-    Dear = Swept * RAYHOP_WORD, Swept = 0;
+    std::size_t at = 0;
+    const int way = Choose<Lane>(budget, at);
+    const int got = way < 0 ? Chains(budget) : -1;
+    if (got > 0 || (got < 0 && Sweeps<Lane>(way < 0 ? 0 : way, at))) return 1;
+    End<Lane>(got < 0);
   }
   return 0;
 }

@@ -34,10 +34,10 @@ struct State {
   Word *c1, *c2;
   Mask *m1, *m2;
   std::uint32_t *lo1, *lo2, *hi1, *hi2, *f1, *f2;
-  std::int64_t L, Swept, K;
+  std::int64_t L, Swept, Crossed, Spent, K;
   std::uint32_t nrows1, ntouched, nslid, ndown, nf1, nf2;
-  std::uint64_t words1;
-  bool Listed, Indexed;
+  std::int64_t words1;
+  unsigned Form;
   int answer;  // the kernel's return: 1 when it answered
 };
 Word* base;                    // the blocks, as Boards reserved them
@@ -59,6 +59,8 @@ State Save(int answer) {
           f2,
           ::L,
           Swept,
+          Crossed,
+          Spent,
           K,
           nrows1,
           ntouched,
@@ -67,8 +69,7 @@ State Save(int answer) {
           nf1,
           nf2,
           words1,
-          Listed,
-          Indexed,
+          Form,
           answer};
   return s;
 }
@@ -76,9 +77,10 @@ void Restore(const State& s) {
   std::copy(s.words.begin(), s.words.end(), base);
   std::copy(s.slots.begin(), s.slots.end(), slotbase);
   c1 = s.c1, c2 = s.c2, m1 = s.m1, m2 = s.m2, lo1 = s.lo1, lo2 = s.lo2, hi1 = s.hi1, hi2 = s.hi2;
-  f1 = s.f1, f2 = s.f2, ::L = s.L, Swept = s.Swept, K = s.K, nrows1 = s.nrows1;
+  f1 = s.f1, f2 = s.f2, ::L = s.L, Swept = s.Swept, Crossed = s.Crossed, Spent = s.Spent;
+  K = s.K, nrows1 = s.nrows1;
   ntouched = s.ntouched, nslid = s.nslid, ndown = s.ndown, nf1 = s.nf1, nf2 = s.nf2;
-  words1 = s.words1, Listed = s.Listed, Indexed = s.Indexed;
+  words1 = s.words1, Form = s.Form;
 }
 
 // A word of a board row's closed cells ('1' and landed) and stamps ('#' and landed): all open,
@@ -106,7 +108,8 @@ Word Seed() {
 // A random board: b board rows of c cells, along the columns or not, with frontier cells in
 // the words lo .. hi - 1 of each board row (a band's), masks on or off, the file ending at a
 // random row now and then. The frontier is listed and masked as a swept level leaves it; the
-// reach, the touched rows and S are empty.
+// reach, the touched rows and S are empty. The frontier is listed as a level of chains leaves it,
+// its words, and given its rows (Give) as the sweeps take it.
 void Board(std::uint32_t b, std::uint32_t c, bool t, std::size_t lo, std::size_t hi) {
   m = int(t ? c : b), n = int(t ? b : c);
   if (!Boards(t)) std::abort();
@@ -141,19 +144,13 @@ void Board(std::uint32_t b, std::uint32_t c, bool t, std::size_t lo, std::size_t
       if (T && 64 * w + 64 > Tail) past = 64 * w >= Tail ? ~Word(0) : ~Word(0) << Tail % 64;
       if (w + 1 == wd) c1[at] &= Last;
       c1[at] &= ~past, a[at] &= ~past, St[at] &= ~past;
-      a[at] |= c1[at], St[at] |= c1[at];  // frontier cells were landed
+      a[at] |= c1[at];  // frontier cells were landed: closed, and never stamped
     }
-  nrows1 = ntouched = nslid = ndown = nf1 = nf2 = 0, K = Swept = 0;
-  for (std::size_t r = 0; r < R; ++r) {
-    std::size_t first = wd, last = 0;
-    for (std::size_t w = 0; w < wd; ++w)
-      if (c1[r * wd + w])
-        first = std::min(first, w), last = w + 1, K += std::popcount(c1[r * wd + w]);
-    if (!last) continue;
-    lo1[r] = std::uint32_t(first), hi1[r] = std::uint32_t(last), rows1[nrows1++] = std::uint32_t(r);
-  }
-  Listed = true, Indexed = false;
-  Order();
+  nrows1 = ntouched = nslid = ndown = nf1 = nf2 = 0, K = Swept = Crossed = Spent = 0;
+  for (std::size_t at = 0; at < std::size_t(R) * wd; ++at)
+    if (c1[at]) f1[nf1++] = std::uint32_t(at), K += std::popcount(c1[at]);
+  words1 = nf1, Form = kWords;
+  Give(kRows);
 }
 
 // ---- The plain forms ----
@@ -210,7 +207,21 @@ struct Sweeps {
     if (Sweep<Lane>(1)) return 1;
     ndown = ntouched;
     if (Sweep<Lane>(-1)) return 1;
-    Land<Lane>();
+    End<Lane>(true);
+    return 0;
+  }
+};
+
+// A level of chains, then landed: the chains are of words alone, the landing at each width. With
+// a budget (Budget not INT64_MAX) the chains hand over to the sweeps where they pass it.
+std::int64_t Budget;
+struct Chained {
+  static constexpr bool rows = true;
+  template <class Lane>
+  [[gnu::always_inline]] static int Run() {
+    const int got = Chains(Budget);
+    if (got > 0 || (got < 0 && ::Sweeps<Lane>(0, 0))) return 1;
+    End<Lane>(got < 0);
     return 0;
   }
 };
@@ -224,7 +235,7 @@ struct Bands {
   template <class Lane>
   [[gnu::always_inline]] static int Run() {
     if (Band<Lane, B>(At)) return 1;
-    Land<Lane>();
+    End<Lane>(true);
     return 0;
   }
 };
@@ -233,7 +244,7 @@ struct WordBands {  // the one-word form of a band of B words
   template <class Lane>
   [[gnu::always_inline]] static int Run() {
     if (Band<Word, B>(At)) return 1;
-    Land<Word>();
+    End<Word>(true);
     return 0;
   }
 };
@@ -291,13 +302,13 @@ void Same(const char* width, const State& want, const State& got) {
                              want.nrows1,
                              want.ntouched,
                              want.ndown,
-                             want.words1},
+                             std::uint64_t(want.words1)},
                       g[] = {std::uint64_t(got.L),
                              std::uint64_t(got.Swept),
                              got.nrows1,
                              got.ntouched,
                              got.ndown,
-                             got.words1};
+                             std::uint64_t(got.words1)};
   for (std::size_t k = 0; k < std::size(w); ++k)
     if (w[k] != g[k])
       Failed(width, Say("count %u (L, Swept, nrows1, ntouched, ndown, words1): %" PRIu64
@@ -397,6 +408,17 @@ void CheckSweeps(std::uint32_t c, bool t) {
   Free();
 }
 
+// A level of chains and landed, on a board of up to 40 rows; and again with a budget that
+// hands over to the sweeps part way.
+void CheckChains(std::uint32_t c, bool t) {
+  Board(std::uint32_t(1 + Below(40)), c, t, 0, SIZE_MAX);
+  Budget = INT64_MAX;
+  Widths<Chained>("Chains and End", true);
+  Budget = std::int64_t(Below(64));
+  Widths<Chained>("Chains handing over to Sweeps, and End", true);
+  Free();
+}
+
 // A band's B lanes of N words, along the columns, from a random word where the board has room:
 // its frontier within, less the words a slide across every row shifts into (Banded's padding).
 template <int N, int B>
@@ -413,7 +435,7 @@ void CheckBand(std::uint32_t c, bool) {
 // The kernels checked on boards, each a row: what it runs, at every width, on a board it draws
 // for rows of c cells, along the columns (t) or not. Carried is checked alone, exhaustively.
 void (*const checks[])(std::uint32_t c, bool t) = {
-    CheckFills,      CheckSweeps,     CheckBand<2, 1>, CheckBand<2, 2>,
+    CheckFills,      CheckSweeps,     CheckChains,     CheckBand<2, 1>, CheckBand<2, 2>,
     CheckBand<2, 3>, CheckBand<4, 1>, CheckBand<4, 2>, CheckBand<4, 3>};
 
 // One trial: rows of one word to fourteen, their last word full or not, wider now and then.
