@@ -944,12 +944,13 @@ int TileCap, TileTop;
 // The lane types: 8 ints, one a column of a tile row. Vec is a 32-byte vector of GCC and Clang,
 // for AVX2; Duo is two 16-byte vectors, the base ones of every x86-64 (the compiler would split
 // Vec's shuffles and selects into single ints there); Plain is the same in plain loops, for a
-// processor or compiler without vectors. Windows builds take Plain: MinGW's GCC does not align
-// the stack for vector values there.
+// processor or compiler without vectors. Windows builds take Duo where the target has 16-byte
+// vectors (x86-64, whose calling convention aligns the stack for them) and never Vec: MinGW's GCC
+// does not align the stack for 32-byte vectors; 32-bit ones, built without SSE2, take Plain.
 struct Plain {
   int x[Side];
 };
-#if (defined(__GNUC__) || defined(__clang__)) && !defined(_WIN32)
+#if (defined(__GNUC__) || defined(__clang__)) && (!defined(_WIN32) || defined(__SSE2__))
 #define GRIDCOST_VECTORS 1
 // Vec's helpers are always inlined into code built for its width, so the calling convention
 // that the warning is about never applies.
@@ -959,7 +960,7 @@ typedef int Four4 __attribute__((vector_size(16)));
 struct Duo {
   Four4 lo, hi;  // lanes 0..3, 4..7
 };
-#if defined(__x86_64__) || defined(__i386__)
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(_WIN32)
 #define GRIDCOST_AVX2 1
 #endif
 #endif
@@ -1461,8 +1462,8 @@ inline bool AcrossPlain(Cell* r, const Cell* up, const Cell* down, unsigned lo, 
 }
 
 // Vector extensions of GCC and Clang, where the build has them: N ints a vector, the value and
-// cost of N / 2 cells, taken as they lie. Windows builds take the plain loop: MinGW's GCC does
-// not align the stack for 32-byte vectors there.
+// cost of N / 2 cells, taken as they lie. Windows builds take no 32-byte vectors:
+// MinGW's GCC does not align the stack for them.
 #if GRIDCOST_VECTORS
 template <int N>
 struct AcrossLanes {
