@@ -128,6 +128,10 @@ static_assert(RAYHOP_BAND <= 3, "bands of one to three lanes are built");
                      // the map's size, in place of RAYHOP_LAYOUT, RAYHOP_NARROW and RAYHOP_LANES
 #define RAYHOP_PICK 0
 #endif
+#ifndef RAYHOP_AHEAD  // the chains and the landing fetch the words of the frontier word this
+                      // many ahead in their list
+#define RAYHOP_AHEAD 8
+#endif
 #ifndef RAYHOP_BLOCK  // bytes the reader takes at a time
 #define RAYHOP_BLOCK (1 << 18)
 #endif
@@ -554,6 +558,15 @@ template <class Lane>
   return std::int64_t(x * 0x0101010101010101 >> 56);
 }
 
+// Asks for the cache line at p ahead of its use, where the compiler can.
+[[gnu::always_inline]] inline void Fetch(const void* p) {
+#ifdef __GNUC__
+  __builtin_prefetch(p);
+#else
+  (void)p;
+#endif
+}
+
 // The open cells of word w of a board row whose closed cells are b: not closed, and in the row.
 [[gnu::always_inline]] inline Word Open(const Word* b, std::size_t w, std::size_t wd) {
   return ~b[w] & (w + 1 == wd ? Last : ~Word(0));
@@ -932,6 +945,13 @@ int Chains(std::int64_t budget) {
   std::int64_t spent = 0;
   const std::uint32_t wd = Wd;  // word indices fit 32 bits: a 32-bit division
   for (std::size_t k = 0, nf = nf1; k < nf; ++k) {
+    if (k + RAYHOP_AHEAD < nf) {  // the words its chains start from: the frontier's order may
+      const std::size_t next = f1[k + RAYHOP_AHEAD];  // alternate strides no prefetcher follows
+      Fetch(c1 + next);
+      Fetch(a + next);
+      if (next + wd < std::size_t(R) * wd) Fetch(a + (next + wd));  // the rows beside
+      if (next >= wd) Fetch(a + (next - wd));
+    }
     const std::uint32_t at = f1[k], r = at / wd, w = at - r * wd;
     const Word x = c1[at];
     if (T ? Along<1>(r, w, x, spent) || Fan<1>(r, w, x, spent)
@@ -1229,6 +1249,12 @@ template <class Lane>
   std::int64_t count = 0;
   std::size_t kept = 0;
   for (std::size_t k = 0, nm = nf2; k < nm; ++k) {
+    if (k + RAYHOP_AHEAD < nm) {  // as in Chains
+      const std::size_t next = f2[k + RAYHOP_AHEAD];
+      Fetch(c2 + next);
+      Fetch(St + next);
+      Fetch(a + next);
+    }
     const std::uint32_t at = f2[k];
     const Word x = c2[at] & ~St[at];
     c2[at] = x;
