@@ -944,14 +944,21 @@ int TileCap, TileTop;
 // The lane types: 8 ints, one a column of a tile row. Vec is a 32-byte vector of GCC and Clang,
 // for AVX2; Duo is two 16-byte vectors, the base ones of every x86-64 (the compiler would split
 // Vec's shuffles and selects into single ints there); Plain is the same in plain loops, for a
-// processor or compiler without vectors. Windows builds take Duo where the target has 16-byte
-// vectors (x86-64, whose calling convention aligns the stack for them) and never Vec: MinGW's GCC
-// does not align the stack for 32-byte vectors; 32-bit ones, built without SSE2, take Plain.
+// processor or compiler without vectors. Windows builds never take Vec: MinGW's GCC does not
+// align the stack for 32-byte vectors.
 struct Plain {
   int x[Side];
 };
-#if (defined(__GNUC__) || defined(__clang__)) && (!defined(_WIN32) || defined(__SSE2__))
+#if defined(__GNUC__) || defined(__clang__)
 #define GRIDCOST_VECTORS 1
+// A 32-bit x86 build for any processor has no SSE2 to start with: the functions of the base
+// vectors are built for SSE2 and taken only where the processor has it (LanesHere). 32-bit
+// Windows keeps the stack 4-byte aligned, so they align it for their vectors on entry.
+#if defined(__i386__)
+#define GRIDCOST_BASE gnu::target("sse2"), gnu::force_align_arg_pointer, gnu::flatten
+#else
+#define GRIDCOST_BASE gnu::flatten
+#endif
 // Vec's helpers are always inlined into code built for its width, so the calling convention
 // that the warning is about never applies.
 #pragma GCC diagnostic ignored "-Wpsabi"
@@ -1407,7 +1414,7 @@ template <bool Doubled>
 }
 #if GRIDCOST_VECTORS
 template <bool Doubled>
-[[gnu::flatten]] void TilesBase() {
+[[GRIDCOST_BASE]] void TilesBase() {
   TileWave<Duo, Doubled>();
 }
 #if GRIDCOST_AVX2
@@ -1424,7 +1431,11 @@ int LanesHere() {
 #if GRIDCOST_AVX2
   if (Lanes == 0 && __builtin_cpu_supports("avx2")) return 0;
 #endif
+#if defined(__i386__) && !defined(__SSE2__)
+  if (Lanes <= 1 && __builtin_cpu_supports("sse2")) return 1;
+#else
   if (Lanes <= 1) return 1;
+#endif
 #endif
   return 2;
 }
@@ -1503,7 +1514,8 @@ template <int N>
   for (std::uint64_t w : lanes) any |= w;
   return AcrossPlain(r, up, down, j, hi) || any;
 }
-bool AcrossBase(Cell* r, const Cell* up, const Cell* down, unsigned lo, unsigned hi) {
+[[GRIDCOST_BASE]] bool AcrossBase(Cell* r, const Cell* up, const Cell* down, unsigned lo,
+                                  unsigned hi) {
   return AcrossVectors<4>(r, up, down, lo, hi);
 }
 #if GRIDCOST_AVX2
@@ -1987,7 +1999,7 @@ template <class V>
 }
 [[gnu::flatten]] void ClosePlain(Grid8& t) { CloseIn<Plain>(t); }
 #if GRIDCOST_VECTORS
-[[gnu::flatten]] void CloseBase(Grid8& t) { CloseIn<Duo>(t); }
+[[GRIDCOST_BASE]] void CloseBase(Grid8& t) { CloseIn<Duo>(t); }
 #endif
 #if GRIDCOST_AVX2
 [[gnu::target("avx2"), gnu::flatten]] void CloseWide(Grid8& t) { CloseIn<Vec>(t); }
@@ -2066,7 +2078,7 @@ int KernelCheck() {
     } ways[] = {
       {"plain", ClosePlain, true},
 #if GRIDCOST_VECTORS
-      {"base vectors", CloseBase, true},
+      {"base vectors", CloseBase, LanesHere() <= 1},
 #endif
 #if GRIDCOST_AVX2
       {"avx2", CloseWide, __builtin_cpu_supports("avx2") != 0},
