@@ -215,6 +215,8 @@ constexpr double SweepWork = GRIDCOST_SWEEP_WORK;  // cells a cell sweeps look a
 constexpr double SweepLeft = GRIDCOST_SWEEP_LEFT;  // share of cells left that they hand over
 constexpr std::size_t Cut = GRIDCOST_CUT;  // cells taken before a bucket's front is cut (Drain)
 constexpr double SweepEqual = 1.0 / 3;     // share of cells like their right neighbour: sweeps
+constexpr double SweepMargin = 1.0 / 8;    // by how much more of them than like the cell below
+constexpr unsigned SweepAlike = 64;        // values within this part of each other are alike
 constexpr int SweepRows = 7;               // rows apart of those counted for SweepEqual
 constexpr unsigned SweepBlock = 16;        // columns a mark of sweeps stands for
 constexpr int SweepBound = 1 << 28;        // largest value and fall sweeps take, with falls
@@ -1798,19 +1800,31 @@ Outcome Tiles(unsigned s, bool pending) {
   return Done;
 }
 
+// Whether two values are alike for Straight: within a SweepAlike-th of the larger, so that a
+// wall of slightly uneven values counts as one.
+// In unsigned ints, which the compiler takes many at a time: Straight looks at a cell in seven.
+bool Alike(int a, int b) {
+  const unsigned d = a < b ? unsigned(b) - unsigned(a) : unsigned(a) - unsigned(b);
+  const unsigned top =
+      std::max(a < 0 ? 0u - unsigned(a) : unsigned(a), b < 0 ? 0u - unsigned(b) : unsigned(b));
+  return d <= top / SweepAlike;
+}
+
 // Whether least paths run along the rows: in every SweepRows-th row (an odd step, so that rows
-// alternating in twos or fours are all counted), at least SweepEqual of the cells have the value
-// of the cell on their right, and more of them than have the value of the cell below. Runs along
-// the rows make corridors the sweeps follow in a pass; runs as long down the columns, or none,
-// make regions the tiles close at once.
+// alternating in twos or fours are all counted), at least SweepEqual of the cells are alike their
+// right neighbour, a share SweepMargin above those alike the cell below. Runs along the rows make
+// corridors the sweeps follow in a pass; runs as long down the columns, or none, make regions the
+// tiles close at once. The margin keeps grids whose runs go both ways about as much, a wall
+// beside a floor of nearly its value, with the tiles.
 bool Straight() {
   std::uint64_t along = 0, down = 0, seen = 0;
   for (int i = 0; i < n; i += SweepRows)
     for (unsigned k = Id(i, 0), e = k + unsigned(m) - 1; k < e; ++k, ++seen) {
-      along += g[k].L == g[k + 1].L;
-      down += i + 1 < n && g[k].L == g[k + W].L;
+      along += Alike(g[k].L, g[k + 1].L);
+      down += i + 1 < n && Alike(g[k].L, g[k + W].L);
     }
-  return !seen || (double(along) >= SweepEqual * double(seen) && along > down);
+  return !seen || (double(along) >= SweepEqual * double(seen) &&
+                   double(along) > double(down) + SweepMargin * double(seen));
 }
 
 enum Way { SweepWay, TileWay, RadixWay };
