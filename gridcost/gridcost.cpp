@@ -1459,19 +1459,26 @@ int LanesHere() {
 // Every sum stays within the int range: Cap + Inf, or Cap + SweepBound.
 int Cap;
 
-// Lowers cell x of a row from up and down (the same cell where the row has one neighbour).
-inline bool AcrossCell(Cell& x, const Cell& up, const Cell& down) {
+// What a row lowered from the rows beside offers on: a cell lowered from the cost above it
+// offers nothing back up, as that adds a pair of neighbours, none below zero; so it goes to the
+// row below alone, and one lowered from below to the row above alone.
+constexpr unsigned ToBelow = 1, ToAbove = 2;
+
+// Lowers cell x of a row from up and down (the same cell where the row has one neighbour);
+// returns which rows it offers to (0: not lowered).
+inline unsigned AcrossCell(Cell& x, const Cell& up, const Cell& down) {
   const int t = std::min(up.c, down.c) + std::min(x.L, Inf);
-  if (t >= x.c) return false;
+  if (t >= x.c) return 0;
   x.c = t;
-  return true;
+  return down.c < up.c ? ToAbove : ToBelow;
 }
 
-// Relaxes the columns lo..hi - 1 of row r from the rows up and down; true when a cost changed.
-inline bool AcrossPlain(Cell* r, const Cell* up, const Cell* down, unsigned lo, unsigned hi) {
-  bool any = false;
-  for (unsigned j = lo; j < hi; ++j) any |= AcrossCell(r[j], up[j], down[j]);
-  return any;
+// Relaxes the columns lo..hi - 1 of row r from the rows up and down; returns which rows the
+// cells lowered offer to.
+inline unsigned AcrossPlain(Cell* r, const Cell* up, const Cell* down, unsigned lo, unsigned hi) {
+  unsigned to = 0;
+  for (unsigned j = lo; j < hi; ++j) to |= AcrossCell(r[j], up[j], down[j]);
+  return to;
 }
 
 // Vector extensions of GCC and Clang, where the build has them: N ints a vector, the value and
@@ -1484,14 +1491,14 @@ struct AcrossLanes {
   typedef unsigned U __attribute__((vector_size(4 * N)));
 };
 template <int N>
-[[gnu::always_inline]] inline bool AcrossVectors(Cell* r, const Cell* up, const Cell* down,
-                                                 unsigned lo, unsigned hi) {
+[[gnu::always_inline]] inline unsigned AcrossVectors(Cell* r, const Cell* up, const Cell* down,
+                                                     unsigned lo, unsigned hi) {
   using V = typename AcrossLanes<N>::V;
   using U = typename AcrossLanes<N>::U;
   constexpr unsigned C = N / 2;
   V value, inf;  // value: all ones in the lanes of values; inf: Inf in every lane
   for (int k = 0; k < N; ++k) value[k] = k % 2 ? 0 : -1, inf[k] = Inf;
-  V changed = {};
+  V toBelow = {}, toAbove = {};  // cells lowered from above, from below
   unsigned j = lo;
   for (; j + C <= hi; j += C) {
     V x, u, d;
@@ -1508,28 +1515,31 @@ template <int N>
     t = V(U(t) + U(l));              // unsigned: the lanes of values may wrap, and are dropped
     t = (t & ~value) | (x & value);  // values as they were
     const V y = t < x ? t : x;
-    changed |= y != x;
+    const V lowered = y != x, fromBelow = d < u;
+    toAbove |= lowered & fromBelow;
+    toBelow |= lowered & ~fromBelow;
     std::memcpy(r + j, &y, sizeof y);
   }
-  std::uint64_t lanes[sizeof(V) / 8], any = 0;
-  std::memcpy(lanes, &changed, sizeof lanes);
-  for (std::uint64_t w : lanes) any |= w;
-  return AcrossPlain(r, up, down, j, hi) || any;
+  std::uint64_t below[sizeof(V) / 8], above[sizeof(V) / 8], anyBelow = 0, anyAbove = 0;
+  std::memcpy(below, &toBelow, sizeof below);
+  std::memcpy(above, &toAbove, sizeof above);
+  for (std::size_t k = 0; k < sizeof(V) / 8; ++k) anyBelow |= below[k], anyAbove |= above[k];
+  return AcrossPlain(r, up, down, j, hi) | (anyBelow ? ToBelow : 0) | (anyAbove ? ToAbove : 0);
 }
-[[GRIDCOST_BASE]] bool AcrossBase(Cell* r, const Cell* up, const Cell* down, unsigned lo,
-                                  unsigned hi) {
+[[GRIDCOST_BASE]] unsigned AcrossBase(Cell* r, const Cell* up, const Cell* down, unsigned lo,
+                                      unsigned hi) {
   return AcrossVectors<4>(r, up, down, lo, hi);
 }
 #if GRIDCOST_AVX2
-[[gnu::target("avx2")]] bool AcrossWide(Cell* r, const Cell* up, const Cell* down, unsigned lo,
-                                        unsigned hi) {
+[[gnu::target("avx2")]] unsigned AcrossWide(Cell* r, const Cell* up, const Cell* down, unsigned lo,
+                                            unsigned hi) {
   return AcrossVectors<8>(r, up, down, lo, hi);
 }
 #endif
 #endif
 
 // The processor's way, chosen once (see LanesHere).
-bool (*Across)(Cell*, const Cell*, const Cell*, unsigned, unsigned) = AcrossPlain;
+unsigned (*Across)(Cell*, const Cell*, const Cell*, unsigned, unsigned) = AcrossPlain;
 void ChooseAcross() {
   const int lanes = LanesHere();
   Across = AcrossPlain;
@@ -1630,9 +1640,10 @@ void EachBlock(const std::uint64_t* w, F&& f) {
 int Far;  // a cost beside the row's ends: no sum from it is below Cap
 
 // One run along row r (see Along, below) from block b, rightwards or leftwards; adds the cells it
-// looks at to seen and returns the block where the next run starts (UINT_MAX: none).
+// looks at to seen, the blocks it lowers to changed and ran, and returns the block where the
+// next run starts (UINT_MAX: none).
 template <bool Right>
-unsigned Run(Cell* r, std::uint64_t* changed, unsigned b, unsigned& seen) {
+unsigned Run(Cell* r, std::uint64_t* changed, std::uint64_t* ran, unsigned b, unsigned& seen) {
   const unsigned w = unsigned(m), last = (w - 1) / SweepBlock;
   const unsigned from = Right ? b * SweepBlock - 1 : (b + 1) * SweepBlock;  // the cell before
   int x = (Right ? b > 0 : from < w) ? r[from].c : Far;
@@ -1652,7 +1663,7 @@ unsigned Run(Cell* r, std::uint64_t* changed, unsigned b, unsigned& seen) {
       x = y;
     }
     seen += hi - lo;
-    if (lowered) Set(changed, b);
+    if (lowered) Set(changed, b), Set(ran, b);
     if (b == (Right ? last : 0)) return UINT_MAX;
   }
 }
@@ -1662,12 +1673,12 @@ unsigned Run(Cell* r, std::uint64_t* changed, unsigned b, unsigned& seen) {
 // while it lowers a cost (a cell it does not lower had its neighbours offered its cost when that
 // was set), then jumps to the next changed block; blocks it lowers join changed. A cell's least
 // cost along the row comes from one side: a way that turns back adds pairs of neighbours, none
-// below zero. Returns the cells looked at.
-unsigned Along(Cell* r, std::uint64_t* changed) {
+// below zero. The blocks lowered go to ran too. Returns the cells looked at.
+unsigned Along(Cell* r, std::uint64_t* changed, std::uint64_t* ran) {
   unsigned seen = 0;
-  for (unsigned b = NextSet(changed, 0); b != UINT_MAX;) b = Run<true>(r, changed, b, seen);
+  for (unsigned b = NextSet(changed, 0); b != UINT_MAX;) b = Run<true>(r, changed, ran, b, seen);
   for (unsigned b = PrevSet(changed, (unsigned(m) - 1) / SweepBlock); b != UINT_MAX;)
-    b = Run<false>(r, changed, b, seen);
+    b = Run<false>(r, changed, ran, b, seen);
   return seen;
 }
 
@@ -1689,15 +1700,17 @@ Outcome Sweeps(unsigned s) {
   ChooseAcross();
   words = (unsigned(m) + SweepBlock * 64 - 1) / (SweepBlock * 64);
   NeedRows();
-  std::vector<std::uint64_t> mine(words), changed(words);  // of the row looked at
-  // Offers the changed blocks' costs to the rows above and below.
+  // Of the row looked at: its marks, the blocks it lowered (ran: along itself), and those that
+  // offer to the rows above and below (see ToBelow).
+  std::vector<std::uint64_t> mine(words), changed(words), ran(words), above(words), below(words);
   auto spread = [&](int i) {
-    for (int e : {i - 1, i + 1})
-      if (e >= 0 && e < n) MarkRow(e, changed.data());
+    if (i > 0) MarkRow(i - 1, above.data());
+    if (i + 1 < n) MarkRow(i + 1, below.data());
   };
   const int i0 = int((s - 1) / W);
   Set(changed.data(), (s - 1) % W / SweepBlock);
-  Along(g + Id(i0, 0), changed.data());
+  Along(g + Id(i0, 0), changed.data(), ran.data());
+  above = below = changed;
   spread(i0);
   const double budget = double(n) * unsigned(m) * SweepWork;
   double work = 0;
@@ -1710,14 +1723,20 @@ Outcome Sweeps(unsigned s) {
       Cell* r = g + Id(i, 0);
       const Cell* up = i > 0 ? r - W : r + W;
       const Cell* down = i + 1 < n ? r + W : up;
-      std::fill(changed.begin(), changed.end(), 0);
+      for (auto* w : {&changed, &ran, &above, &below}) std::fill(w->begin(), w->end(), 0);
       bool lowered = false;
       EachBlock(mine.data(), [&](unsigned lo, unsigned hi) {
-        if (Across(r, up, down, lo, hi)) Set(changed.data(), lo / SweepBlock), lowered = true;
+        if (const unsigned to = Across(r, up, down, lo, hi)) {
+          const unsigned b = lo / SweepBlock;
+          Set(changed.data(), b), lowered = true;
+          if (to & ToAbove) Set(above.data(), b);
+          if (to & ToBelow) Set(below.data(), b);
+        }
         work += hi - lo;
       });
       if (!lowered) continue;
-      work += Along(r, changed.data());
+      work += Along(r, changed.data(), ran.data());
+      for (std::size_t k = 0; k < words; ++k) above[k] |= ran[k], below[k] |= ran[k];
       spread(i);
     }
     if (!any) break;
