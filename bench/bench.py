@@ -239,6 +239,20 @@ def grid_two_columns(n, rng):
     return [[rng.randint(0, 9), rng.randint(0, 9)] for _ in range(n * n // 2)]
 
 
+def grid_walls_on_side(n, rng):
+    """Attacks the choice of sweeps: walls of 10^6 turned on their side, their values uneven, so
+    that like values run down the columns and the rows hold few alike (the tiles' grid)."""
+    return [list(r) for r in zip(*grid_walls(n, rng))]
+
+
+def grid_uneven_walls(n, rng):
+    """Attacks the choice of sweeps: rows of 0..9 between walls of 10^6..10^6 + 15000 with no
+    gap, each crossed where it is lowest, so the way turns at every wall; the walls' values are
+    alike within a 64th along the rows, which sends the grid to the sweeps."""
+    return [[rng.randint(0, 9) if i % 2 == 0 else 10**6 + rng.randint(0, 15000) for _ in range(n)]
+            for i in range(n)]
+
+
 GRID_KINDS = {
     "random 0..9": lambda n, rng: grid_random(n, rng, 9),
     "zeros": lambda n, rng: [[0] * n for _ in range(n)],
@@ -272,6 +286,9 @@ GRID_KINDS = {
     # and the tiles carry every one of them up to Inf + 10^7, where they may still come back.
     "negative, costs past Inf": lambda n, rng: grid_negative(n, rng, -10**7),
     "two columns": grid_two_columns,
+    # Against the sweeps' statistic (Straight): values alike within a 64th.
+    "walls of 10^6 on their side": grid_walls_on_side,
+    "uneven walls": grid_uneven_walls,
     "row strip": lambda n, rng: [[rng.randint(0, 9) for _ in range(n * n)]],
     "column strip": lambda n, rng: [[rng.randint(0, 9)] for _ in range(n * n)],
 }
