@@ -1820,30 +1820,48 @@ Outcome Tiles(unsigned s, bool pending) {
 }
 
 // Whether two values are alike for Straight: within a SweepAlike-th of the larger, so that a
-// wall of slightly uneven values counts as one.
-// In unsigned ints, which the compiler takes many at a time: Straight looks at a cell in seven.
+// wall of slightly uneven values counts as one. In unsigned ints and without branches, so that
+// the compiler takes many at a time.
 bool Alike(int a, int b) {
-  const unsigned d = a < b ? unsigned(b) - unsigned(a) : unsigned(a) - unsigned(b);
-  const unsigned top =
-      std::max(a < 0 ? 0u - unsigned(a) : unsigned(a), b < 0 ? 0u - unsigned(b) : unsigned(b));
-  return d <= top / SweepAlike;
+  const unsigned d = unsigned(std::max(a, b)) - unsigned(std::min(a, b));
+  const unsigned sa = unsigned(a >> 31), sb = unsigned(b >> 31);  // all ones when below zero
+  return d <= std::max((unsigned(a) ^ sa) - sa, (unsigned(b) ^ sb) - sb) / SweepAlike;
+}
+
+// Cells of a row equal to, and alike, the cell step further on (1: the right neighbour, W: the
+// cell below), over the row's first m - 1 cells. 32-bit counts: the compiler keeps them in
+// vectors.
+std::pair<unsigned, unsigned> Likes(const Cell* r, unsigned step) {
+  unsigned equal = 0, alike = 0;
+  for (unsigned j = 0; j + 1 < unsigned(m); ++j) equal += r[j].L == r[j + step].L;
+  for (unsigned j = 0; j + 1 < unsigned(m); ++j) alike += Alike(r[j].L, r[j + step].L);
+  return {equal, alike};
 }
 
 // Whether least paths run along the rows: in every SweepRows-th row (an odd step, so that rows
-// alternating in twos or fours are all counted), at least SweepEqual of the cells are alike their
-// right neighbour, a share SweepMargin above those alike the cell below. Runs along the rows make
-// corridors the sweeps follow in a pass; runs as long down the columns, or none, make regions the
-// tiles close at once. The margin keeps grids whose runs go both ways about as much, a wall
-// beside a floor of nearly its value, with the tiles.
+// alternating in twos or fours are all counted), at least SweepEqual of the cells are like their
+// right neighbour, and more of them than are like the cell below. Runs along the rows make
+// corridors the sweeps follow in a pass; runs as long down the columns, or none, make regions
+// the tiles close at once. Like is equal, or alike; alike takes a wall beside a floor of nearly
+// its value as a run both ways, so there the share along must pass the share down by
+// SweepMargin.
 bool Straight() {
-  std::uint64_t along = 0, down = 0, seen = 0;
-  for (int i = 0; i < n; i += SweepRows)
-    for (unsigned k = Id(i, 0), e = k + unsigned(m) - 1; k < e; ++k, ++seen) {
-      along += Alike(g[k].L, g[k + 1].L);
-      down += i + 1 < n && Alike(g[k].L, g[k + W].L);
+  std::uint64_t seen = 0, along[2] = {}, down[2] = {};  // equal, alike
+  for (int i = 0; i < n; i += SweepRows) {
+    const Cell* r = g + Id(i, 0);
+    const auto [equal, alike] = Likes(r, 1);
+    along[0] += equal, along[1] += alike;
+    if (i + 1 < n) {
+      const auto [equalDown, alikeDown] = Likes(r, W);
+      down[0] += equalDown, down[1] += alikeDown;
     }
-  return !seen || (double(along) >= SweepEqual * double(seen) &&
-                   double(along) > double(down) + SweepMargin * double(seen));
+    seen += unsigned(m) - 1;
+  }
+  auto runs = [&](int like, double margin) {
+    return double(along[like]) >= SweepEqual * double(seen) &&
+           double(along[like]) > double(down[like]) + margin * double(seen);
+  };
+  return !seen || runs(0, 0) || runs(1, SweepMargin);
 }
 
 enum Way { SweepWay, TileWay, RadixWay };
