@@ -1461,7 +1461,7 @@ int Cap;
 
 // What a row lowered from the rows beside offers on: a cell lowered from the cost above it
 // offers nothing back up, as that adds a pair of neighbours, none below zero; so it goes to the
-// row below alone, and one lowered from below to the row above alone.
+// row below alone, and one lowered from below (or from both alike) to the row above alone.
 constexpr unsigned ToBelow = 1, ToAbove = 2;
 
 // Lowers cell x of a row from up and down (the same cell where the row has one neighbour);
@@ -1470,7 +1470,7 @@ inline unsigned AcrossCell(Cell& x, const Cell& up, const Cell& down) {
   const int t = std::min(up.c, down.c) + std::min(x.L, Inf);
   if (t >= x.c) return 0;
   x.c = t;
-  return down.c < up.c ? ToAbove : ToBelow;
+  return up.c < down.c ? ToBelow : ToAbove;
 }
 
 // Relaxes the columns lo..hi - 1 of row r from the rows up and down; returns which rows the
@@ -1498,7 +1498,7 @@ template <int N>
   constexpr unsigned C = N / 2;
   V value, inf;  // value: all ones in the lanes of values; inf: Inf in every lane
   for (int k = 0; k < N; ++k) value[k] = k % 2 ? 0 : -1, inf[k] = Inf;
-  V toBelow = {}, toAbove = {};  // cells lowered from above, from below
+  V to = {};  // ToBelow or ToAbove in the lanes of the cells lowered
   unsigned j = lo;
   for (; j + C <= hi; j += C) {
     V x, u, d;
@@ -1511,20 +1511,17 @@ template <int N>
     else
       l = __builtin_shufflevector(x, x, 0, 0, 2, 2, 4, 4, 6, 6);
     l = l < inf ? l : inf;
-    V t = u < d ? u : d;
+    const V upLess = u < d;
+    V t = upLess ? u : d;
     t = V(U(t) + U(l));              // unsigned: the lanes of values may wrap, and are dropped
     t = (t & ~value) | (x & value);  // values as they were
     const V y = t < x ? t : x;
-    const V lowered = y != x, fromBelow = d < u;
-    toAbove |= lowered & fromBelow;
-    toBelow |= lowered & ~fromBelow;
+    to |= (y != x) & (int(ToAbove) + upLess);  // upLess is -1 or 0
     std::memcpy(r + j, &y, sizeof y);
   }
-  std::uint64_t below[sizeof(V) / 8], above[sizeof(V) / 8], anyBelow = 0, anyAbove = 0;
-  std::memcpy(below, &toBelow, sizeof below);
-  std::memcpy(above, &toAbove, sizeof above);
-  for (std::size_t k = 0; k < sizeof(V) / 8; ++k) anyBelow |= below[k], anyAbove |= above[k];
-  return AcrossPlain(r, up, down, j, hi) | (anyBelow ? ToBelow : 0) | (anyAbove ? ToAbove : 0);
+  unsigned any = 0;
+  for (int k = 0; k < N; ++k) any |= unsigned(to[k]);
+  return AcrossPlain(r, up, down, j, hi) | any;
 }
 [[GRIDCOST_BASE]] unsigned AcrossBase(Cell* r, const Cell* up, const Cell* down, unsigned lo,
                                       unsigned hi) {
