@@ -280,25 +280,66 @@ long long Lo, Hi;  // smallest and largest value
 
 unsigned Id(int i, int j) { return 1 + unsigned(i) * W + unsigned(j); }
 
-// Big grids are read and written all over by the wave: 2 MB pages, where the system offers
-// them, save most address translation misses.
-// Grows a grid to k cells, keeping its contents (realloc moves big blocks by remapping them,
-// not by copying); null when the memory is not there.
-Cell* Resize(Cell* old, std::size_t k) {
-  if (k > SIZE_MAX / sizeof(Cell)) return nullptr;  // 32-bit size_t
-  void* q = std::realloc(old, k * sizeof(Cell));
-#ifdef MADV_HUGEPAGE
-  // The whole mapping, to its page ends: one set of flags keeps it one region, which the next
-  // realloc can still move by remapping.
-  constexpr std::uintptr_t Page = 4096;
-  if (q && k * sizeof(Cell) >= 8 << 20) {
-    std::uintptr_t a = std::uintptr_t(q) & ~(Page - 1);
-    std::uintptr_t b = (std::uintptr_t(q) + k * sizeof(Cell) + Page - 1) & ~(Page - 1);
-    madvise((void*)a, b - a, MADV_HUGEPAGE);
-  }
-#endif
-  return static_cast<Cell*>(q);
+// Big grids are read and written all over by the wave, a tile's rows a page apart: 2 MB pages,
+// where the system offers them, save most address translation misses.
+#if defined(MADV_HUGEPAGE) && defined(MREMAP_FIXED)
+// A big grid has a mapping of its own, on a 2 MB boundary, and moves only to another: a move
+// keeps its 2 MB pages there, where realloc's moves shift the block's place within its pages
+// and split them into small ones.
+constexpr std::size_t HugePage = 2 << 20;
+std::size_t mapped;  // bytes of g's own mapping; 0 while malloc holds it
+
+// A fresh mapping of size bytes (a multiple of HugePage) on a HugePage boundary, or null.
+char* MapAligned(std::size_t size) {
+  void* r =
+      mmap(nullptr, size + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (r == MAP_FAILED) return nullptr;
+  char* const from = static_cast<char*>(r);
+  char* const a = reinterpret_cast<char*>((std::uintptr_t(r) + HugePage - 1) & ~(HugePage - 1));
+  if (a > from) munmap(from, std::size_t(a - from));
+  munmap(a + size, std::size_t(from + HugePage - a));  // the rest after it, never empty
+  madvise(a, size, MADV_HUGEPAGE);
+  return a;
 }
+
+// Grows a grid of had cells to k, keeping its contents; null when the memory is not there.
+Cell* Resize(Cell* old, std::size_t had, std::size_t k) {
+  if (k > (SIZE_MAX - HugePage) / sizeof(Cell)) return nullptr;
+  if (!mapped && k * sizeof(Cell) < HugePage)
+    return static_cast<Cell*>(std::realloc(old, k * sizeof(Cell)));
+  const std::size_t size = (k * sizeof(Cell) + HugePage - 1) & ~(HugePage - 1);
+  if (size <= mapped) return old;
+  if (mapped) {  // in place, where the addresses after it are free
+    void* q = mremap(old, mapped, size, 0);
+    if (q != MAP_FAILED) {
+      madvise(q, size, MADV_HUGEPAGE);
+      mapped = size;
+      return old;
+    }
+  }
+  char* a = MapAligned(size);
+  if (!a) return nullptr;
+  if (mapped) {
+    if (mremap(old, mapped, size, MREMAP_MAYMOVE | MREMAP_FIXED, a) == MAP_FAILED) {
+      munmap(a, size);
+      return nullptr;
+    }
+  } else {
+    std::memcpy(a, old, had * sizeof(Cell));
+    std::free(old);
+  }
+  mapped = size;
+  return reinterpret_cast<Cell*>(a);
+}
+#else
+// Grows a grid of had cells to k, keeping its contents (realloc moves big blocks by remapping
+// them, not by copying); null when the memory is not there.
+Cell* Resize(Cell* old, std::size_t had, std::size_t k) {
+  (void)had;
+  if (k > SIZE_MAX / sizeof(Cell)) return nullptr;  // 32-bit size_t
+  return static_cast<Cell*>(std::realloc(old, k * sizeof(Cell)));
+}
+#endif
 
 // ---- Reader ----
 
@@ -653,7 +694,7 @@ std::uint64_t total;  // cells the header claims, pads included: T once they are
       k + 1, std::min<std::uint64_t>(std::max<std::uint64_t>(2 * LN, 1 << 12), room));
   const std::uint64_t size = std::min<std::uint64_t>(want, total);
   // Indices are 32-bit; a row end steps two, so two below the top no index wraps unseen.
-  Cell* q = size > UINT_MAX - 2 ? nullptr : Resize(g, std::size_t(size));
+  Cell* q = size > UINT_MAX - 2 ? nullptr : Resize(g, LN, std::size_t(size));
   if (!q) NoRoom();
   std::fill(q + LN, q + size, Cell{0, Inf});  // pads hold the value 0
   g = q;
@@ -1734,7 +1775,7 @@ Outcome Tiles(unsigned s, bool pending) {
   TileCap = Inf + fall;
   TileTop = Doubled ? TileCap + fall : Inf;
   // Loads take 8 cells from the start of a tile's row: room past the last row's end for them.
-  Cell* q = Resize(g, T + Side);
+  Cell* q = Resize(g, T, T + Side);
   if (!q) NoRoom();
   g = q;
   std::fill(g + T, g + T + Side, Cell{0, Inf});
