@@ -280,7 +280,7 @@ long long Lo, Hi;  // smallest and largest value
 
 unsigned Id(int i, int j) { return 1 + unsigned(i) * W + unsigned(j); }
 
-// Big grids are read and written all over by the wave, a tile's rows a page apart: 2 MB pages,
+// Big grids are read and written all over by the wave, a tile's rows pages apart: 2 MB pages,
 // where the system offers them, save most address translation misses.
 #if defined(MADV_HUGEPAGE) && defined(MREMAP_FIXED)
 // A big grid has a mapping of its own, on a 2 MB boundary, and moves only to another: a move
