@@ -1340,7 +1340,7 @@ template <class V>
   return e;
 }
 
-// Rows of them from row i0.
+// The cells of column j beside the tile's rows, from row i0 (rows of them in the grid).
 template <class V>
 [[gnu::always_inline]] inline Side8<V> SideColumn(int j, int i0, int rows) {
   Side8<V> e;
