@@ -6,7 +6,7 @@ Prints per kind and size: the median wall time of several runs, cells per second
 blocks, so the file no longer counts) and the ratio to each floor measured in the same run.
 
 Usage: bench.py [--build DIR] [--program gridcost|rayhop|all] [--sizes 500,1000,2000] [--runs 5]
-                [--kinds "K1;K2"]... [--rayhop BINARY] [--against BINARY]
+                [--kinds "K1;K2"]... [--rayhop BINARY] [--against BINARY]...
 Kinds with a shape of their own (the narrow and wide rayhop maps) run once, at the first size.
 Kinds with sizes of their own run at those of --sizes among them; named in --kinds, at all of
 theirs when --sizes holds none. The header-only claims take seconds and gigabytes today: they
@@ -686,8 +686,9 @@ def main():
     ap.add_argument("--rayhop", action="append", default=[],
                     help="another rayhop binary (e.g. an older build), timed in turns with the "
                          "build's own; may be given several times")
-    ap.add_argument("--against", default=None,
-                    help="another gridcost binary (e.g. an older one), timed in turns as a last floor")
+    ap.add_argument("--against", action="append", default=[],
+                    help="another gridcost binary (e.g. an older one), timed in turns as a last "
+                         "floor; may be given several times")
     a = ap.parse_args()
     b = a.build
     launcher = os.path.abspath(os.path.join(b, "bench", "measure"))
@@ -704,8 +705,7 @@ def main():
         # Two floors: the one of old, and one that parses as gridcost does.
         floor = os.path.abspath(os.path.join(b, "bench", "floor_gridcost"))
         floors = [[floor, "SIZE"], [floor, "SIZE", "blocks"]]
-        if a.against:
-            floors.append([os.path.abspath(a.against)])
+        floors += [[os.path.abspath(other)] for other in a.against]
         bench(launcher, "gridcost", os.path.abspath(os.path.join(b, "gridcost")), floors,
               pick(GRID_KINDS), write_lee, "lee.in", "lee.out", sizes, a.runs)
     if a.program in ("rayhop", "all"):

@@ -282,25 +282,66 @@ long long Lo, Hi;  // smallest and largest value
 
 unsigned Id(int i, int j) { return 1 + unsigned(i) * W + unsigned(j); }
 
-// Big grids are read and written all over by the wave: 2 MB pages, where the system offers
-// them, save most address translation misses.
-// Grows a grid to k cells, keeping its contents (realloc moves big blocks by remapping them,
-// not by copying); null when the memory is not there.
-Cell* Resize(Cell* old, std::size_t k) {
-  if (k > SIZE_MAX / sizeof(Cell)) return nullptr;  // 32-bit size_t
-  void* q = std::realloc(old, k * sizeof(Cell));
-#ifdef MADV_HUGEPAGE
-  // The whole mapping, to its page ends: one set of flags keeps it one region, which the next
-  // realloc can still move by remapping.
-  constexpr std::uintptr_t Page = 4096;
-  if (q && k * sizeof(Cell) >= 8 << 20) {
-    std::uintptr_t a = std::uintptr_t(q) & ~(Page - 1);
-    std::uintptr_t b = (std::uintptr_t(q) + k * sizeof(Cell) + Page - 1) & ~(Page - 1);
-    madvise((void*)a, b - a, MADV_HUGEPAGE);
-  }
-#endif
-  return static_cast<Cell*>(q);
+// Big grids are read and written all over by the wave, a tile's rows pages apart: 2 MB pages,
+// where the system offers them, save most address translation misses.
+#if defined(MADV_HUGEPAGE) && defined(MREMAP_FIXED)
+// A big grid has a mapping of its own, on a 2 MB boundary, and moves only to another: a move
+// keeps its 2 MB pages there, where realloc's moves shift the block's place within its pages
+// and split them into small ones.
+constexpr std::size_t HugePage = 2 << 20;
+std::size_t mapped;  // bytes of g's own mapping; 0 while malloc holds it
+
+// A fresh mapping of size bytes (a multiple of HugePage) on a HugePage boundary, or null.
+char* MapAligned(std::size_t size) {
+  void* r =
+      mmap(nullptr, size + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (r == MAP_FAILED) return nullptr;
+  char* const from = static_cast<char*>(r);
+  char* const a = reinterpret_cast<char*>((std::uintptr_t(r) + HugePage - 1) & ~(HugePage - 1));
+  if (a > from) munmap(from, std::size_t(a - from));
+  munmap(a + size, std::size_t(from + HugePage - a));  // the rest after it, never empty
+  madvise(a, size, MADV_HUGEPAGE);
+  return a;
 }
+
+// Grows a grid of had cells to k, keeping its contents; null when the memory is not there.
+Cell* Resize(Cell* old, std::size_t had, std::size_t k) {
+  if (k > (SIZE_MAX - HugePage) / sizeof(Cell)) return nullptr;
+  if (!mapped && k * sizeof(Cell) < HugePage)
+    return static_cast<Cell*>(std::realloc(old, k * sizeof(Cell)));
+  const std::size_t size = (k * sizeof(Cell) + HugePage - 1) & ~(HugePage - 1);
+  if (size <= mapped) return old;
+  if (mapped) {  // in place, where the addresses after it are free
+    void* q = mremap(old, mapped, size, 0);
+    if (q != MAP_FAILED) {
+      madvise(q, size, MADV_HUGEPAGE);
+      mapped = size;
+      return old;
+    }
+  }
+  char* a = MapAligned(size);
+  if (!a) return nullptr;
+  if (mapped) {
+    if (mremap(old, mapped, size, MREMAP_MAYMOVE | MREMAP_FIXED, a) == MAP_FAILED) {
+      munmap(a, size);
+      return nullptr;
+    }
+  } else {
+    std::memcpy(a, old, had * sizeof(Cell));
+    std::free(old);
+  }
+  mapped = size;
+  return reinterpret_cast<Cell*>(a);
+}
+#else
+// Grows a grid of had cells to k, keeping its contents (realloc moves big blocks by remapping
+// them, not by copying); null when the memory is not there.
+Cell* Resize(Cell* old, std::size_t had, std::size_t k) {
+  (void)had;
+  if (k > SIZE_MAX / sizeof(Cell)) return nullptr;  // 32-bit size_t
+  return static_cast<Cell*>(std::realloc(old, k * sizeof(Cell)));
+}
+#endif
 
 // ---- Reader ----
 
@@ -655,7 +696,7 @@ std::uint64_t total;  // cells the header claims, pads included: T once they are
       k + 1, std::min<std::uint64_t>(std::max<std::uint64_t>(2 * LN, 1 << 12), room));
   const std::uint64_t size = std::min<std::uint64_t>(want, total);
   // Indices are 32-bit; a row end steps two, so two below the top no index wraps unseen.
-  Cell* q = size > UINT_MAX - 2 ? nullptr : Resize(g, std::size_t(size));
+  Cell* q = size > UINT_MAX - 2 ? nullptr : Resize(g, LN, std::size_t(size));
   if (!q) NoRoom();
   std::fill(q + LN, q + size, Cell{0, Inf});  // pads hold the value 0
   g = q;
@@ -1288,28 +1329,41 @@ template <class V, bool Doubled>
     return c;
 }
 
-// The costs of row i over the tile's columns, less TileCap (0 outside the grid).
+// The cells of a tile's side: row i over the tile's columns, or column j over its rows. Costs
+// are held less TileCap and values cut to TileTop, as in the tile; lanes outside the grid take
+// cost TileCap (0) and value TileTop, so that nothing enters them.
 template <class V>
-[[gnu::always_inline]] inline V EdgeRow(int i, int j0, const V& inside) {
-  const V cap = Splat<V>(TileCap);
-  if (i < 0 || i >= n) return Splat<V>(0);
+struct Side8 {
+  V l = Splat<V>(TileTop), c = Splat<V>(0);
+};
+
+template <class V>
+[[gnu::always_inline]] inline Side8<V> SideRow(int i, int j0, const V& inside) {
+  Side8<V> e;
+  if (i < 0 || i >= n) return e;
+  const V cap = Splat<V>(TileCap), top = Splat<V>(TileTop);
   V l, c;
   LoadRow(g + Id(i, j0), l, c);
-  return Sub(Pick(inside, c, cap), cap);
+  e.l = Pick(inside, Min(l, top), top);
+  e.c = Sub(Pick(inside, c, cap), cap);
+  return e;
 }
 
-// The costs of column j over the tile's rows, from row i0 (rows of them in the grid), less
-// TileCap.
+// The cells of column j beside the tile's rows, from row i0 (rows of them in the grid).
 template <class V>
-[[gnu::always_inline]] inline V EdgeColumn(int j, int i0, int rows) {
-  V x = Splat<V>(0);
-  if (j >= 0 && j < m) {
-    int e[Side];
-    std::memcpy(e, &x, sizeof e);
-    for (int r = 0; r < rows; ++r) e[r] = g[Id(i0 + r, j)].c - TileCap;
-    std::memcpy(&x, e, sizeof e);
+[[gnu::always_inline]] inline Side8<V> SideColumn(int j, int i0, int rows) {
+  Side8<V> e;
+  if (j < 0 || j >= m) return e;
+  int l[Side], c[Side];
+  std::memcpy(l, &e.l, sizeof l);
+  std::memcpy(c, &e.c, sizeof c);
+  for (int r = 0; r < rows; ++r) {
+    const Cell& v = g[Id(i0 + r, j)];
+    l[r] = std::min(v.L, TileTop), c[r] = v.c - TileCap;
   }
-  return x;
+  std::memcpy(&e.l, l, sizeof l);
+  std::memcpy(&e.c, c, sizeof c);
+  return e;
 }
 
 // The least lane of x.
@@ -1320,41 +1374,23 @@ template <class V>
   return k;
 }
 
-// Offers costs c (less TileCap), of a tile's edge row, to row i beside it (in tile t): queues
-// t, keyed by the least key of the cells they lower, when they lower one. Testing the step here
+// Offers costs c (less TileCap) of a tile's edge to side e beside it (in tile t): queues t,
+// keyed by the least key of the cells they lower, when they lower one. Testing the step here
 // spares a solve of t for offers that lower nothing.
 template <class V, bool Doubled>
-[[gnu::always_inline]] inline void OfferRow(unsigned t, int i, int j0, const V& c,
-                                            const V& inside) {
-  const V cap = Splat<V>(TileCap);
-  V l, to;
-  LoadRow(g + Id(i, j0), l, to);
-  l = Min(l, Splat<V>(TileTop));
-  to = Sub(Pick(inside, to, cap), cap);
-  const V sum = Add(c, l);
-  const V lower = Below(sum, to);
+[[gnu::always_inline]] inline void OfferSide(unsigned t, const V& c, const Side8<V>& e) {
+  const V sum = Add(c, e.l);
+  const V lower = Below(sum, e.c);
   if (!Any(lower)) return;
-  const V key = TileKey<V, Doubled>(Add(Min(sum, to), cap), l);  // below TileCap: no wrap
+  const V key =
+      TileKey<V, Doubled>(Add(Min(sum, e.c), Splat<V>(TileCap)), e.l);  // below TileCap: no wrap
   Queue(t, Least(Pick(lower, key, Splat<V>(INT_MAX))));
 }
 
-// The same for costs c (less TileCap) of a tile's edge column, to column j beside it, rows i0
-// on.
-template <bool Doubled>
-[[gnu::always_inline]] inline void OfferColumn(unsigned t, int j, int i0, int rows, const int* c) {
-  int key = INT_MAX;
-  for (int r = 0; r < rows; ++r) {
-    const Cell& v = g[Id(i0 + r, j)];
-    const int l = std::min(v.L, TileTop), sum = c[r] + l;
-    if (sum < v.c - TileCap) key = std::min(key, sum + TileCap - (Doubled ? l >> 1 : 0));
-  }
-  if (key != INT_MAX) Queue(t, key);
-}
-
-// Solves tile t in g: loads it and the costs beside it, closes it, stores what it lowered and
+// Solves tile t in g: loads it and the cells beside it, closes it, stores what it lowered and
 // offers its edges to the tiles beside. Costs are held less TileCap (see TileCap). Cells outside
 // the grid take cost TileCap and value TileTop: nothing enters them, and what they offer is a
-// cost the unreached cells hold already.
+// cost the unreached cells hold already. The cells beside keep their costs while t is solved.
 template <class V, bool Doubled>
 [[gnu::always_inline]] inline void Solve(unsigned t) {
   const V cap = Splat<V>(TileCap), top = Splat<V>(TileTop);
@@ -1373,17 +1409,20 @@ template <class V, bool Doubled>
     lt[r] = l[r];
   }
   Transpose(lt);
-  if (!Close(c, l, lt, EdgeRow<V>(i0 - 1, j0, inside), EdgeRow<V>(i0 + Side, j0, inside),
-             EdgeColumn<V>(j0 - 1, i0, rows), EdgeColumn<V>(j0 + Side, i0, rows)))
-    return;
+  const Side8<V> up = SideRow<V>(i0 - 1, j0, inside), down = SideRow<V>(i0 + Side, j0, inside);
+  const Side8<V> left = SideColumn<V>(j0 - 1, i0, rows), right = SideColumn<V>(j0 + Side, i0, rows);
+  if (!Close(c, l, lt, up.c, down.c, left.c, right.c)) return;
   for (int r = 0; r < rows; ++r) StoreCosts(g + Id(i0 + r, j0), Add(c[r], cap), inside);
-  if (i0 > 0) OfferRow<V, Doubled>(t - across, i0 - 1, j0, c[0], inside);
-  if (i0 + Side < n) OfferRow<V, Doubled>(t + across, i0 + Side, j0, c[Side - 1], inside);
+  if (i0 > 0) OfferSide<V, Doubled>(t - across, c[0], up);
+  if (i0 + Side < n) OfferSide<V, Doubled>(t + across, c[Side - 1], down);
   if (j0 > 0 || j0 + Side < m) {
     int first[Side], last[Side];  // the tile's first and last columns
-    for (int r = 0; r < rows; ++r) first[r] = Lane(c[r], 0), last[r] = Lane(c[r], Side - 1);
-    if (j0 > 0) OfferColumn<Doubled>(t - 1, j0 - 1, i0, rows, first);
-    if (j0 + Side < m) OfferColumn<Doubled>(t + 1, j0 + Side, i0, rows, last);
+    for (int r = 0; r < Side; ++r) first[r] = Lane(c[r], 0), last[r] = Lane(c[r], Side - 1);
+    V x;
+    std::memcpy(&x, first, sizeof x);
+    if (j0 > 0) OfferSide<V, Doubled>(t - 1, x, left);
+    std::memcpy(&x, last, sizeof x);
+    if (j0 + Side < m) OfferSide<V, Doubled>(t + 1, x, right);
   }
 }
 
@@ -1764,7 +1803,7 @@ Outcome Tiles(unsigned s, bool pending) {
   TileCap = Inf + fall;
   TileTop = Doubled ? TileCap + fall : Inf;
   // Loads take 8 cells from the start of a tile's row: room past the last row's end for them.
-  Cell* q = Resize(g, T + Side);
+  Cell* q = Resize(g, T, T + Side);
   if (!q) NoRoom();
   g = q;
   std::fill(g + T, g + T + Side, Cell{0, Inf});
