@@ -1109,6 +1109,8 @@ template <class Lane, int B>
         keep[j][N - 1] = Last;
     }
   }
+  for (std::size_t r = 0; r < rows; ++r) Span(r, at, at + N * B);  // the sweeps reach every row
+  ndown = ntouched;
   for (int s : {1, -1}) {
     Lane sl[B] = {}, sd[B] = {}, sr[B] = {};
     for (std::size_t r = s > 0 ? rows1[0] : rows1[nf - 1], k = 0;; r += s) {
@@ -1131,11 +1133,9 @@ template <class Lane, int B>
         Word* const out = next + to * wd + N * j;
         Store(out, Load<Lane>(out) | sl[j] | sd[j] | sr[j]);
       }
-      Span(to, at, at + N * B);
       Swept += N * B, ++Crossed;
       if (Final(to, at, at + N * B)) return true;
     }
-    if (s > 0) ndown = ntouched;
   }
   return false;
 }
