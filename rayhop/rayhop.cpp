@@ -1031,7 +1031,8 @@ template <class Lane>
   const Word* const f = c1 + r * wd;
   const Word* const b = a + r * wd;
   Word* const out = c2 + r * wd;
-  const Mask* const fm = Masked ? m1 + r * Wm : nullptr;
+  // A span of a word or two goes without its masks: counting them costs more than its words.
+  const Mask* const fm = Masked && fhi - flo > 2 ? m1 + r * Wm : nullptr;
   std::size_t lo = flo, hi = std::min<std::size_t>(fhi + 1, wd), held = 0;
   if (fm)
     for (std::size_t q = flo / 32; q < (fhi + 31) / 32; ++q) held += Cells<Lane>(fm[q]);
