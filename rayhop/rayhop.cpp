@@ -25,7 +25,8 @@
 // into the open rows the file did not hold (Deep). A chain's marks are reach whatever follows, so
 // a level whose chains overrun their budget goes on as spans over the same marks.
 // Memory: every board is reserved by Read, before "asteroid.out" is opened, and is touched only
-// where the search goes; the search allocates nothing. The input is read in blocks.
+// where the search goes (in huge pages where the file holds the map: Huge); the search
+// allocates nothing. The input is read in blocks.
 // Bad input: one diagnostic on standard error, exit status 1, "asteroid.out" untouched.
 
 #include <fcntl.h>
@@ -49,6 +50,9 @@
 #include <filesystem>  // file identity: the C runtime's stat gives no file numbers here
 #else
 #include <unistd.h>
+#endif
+#ifdef __linux__
+#include <sys/mman.h>  // huge pages for the boards (Huge)
 #endif
 #if defined(__SSE2__) && !defined(RAYHOP_NO_SIMD)
 #include <emmintrin.h>
@@ -134,6 +138,10 @@ static_assert(RAYHOP_BAND <= 3, "bands of one to three lanes are built");
 #ifndef RAYHOP_AHEAD  // the chains and the landing fetch the words of the frontier word this
                       // many ahead in their list
 #define RAYHOP_AHEAD 8
+#endif
+#ifndef RAYHOP_HUGE  // 1: the boards of a map the file holds in huge pages, where the system has
+                     // them; 0: in the system's usual pages
+#define RAYHOP_HUGE 1
 #endif
 #ifndef RAYHOP_BLOCK  // bytes the reader takes at a time
 #define RAYHOP_BLOCK (1 << 18)
@@ -376,6 +384,25 @@ std::uint64_t Bytes(bool t) {
   return 8 * words + 4 * slots;
 }
 
+// Asks for the two blocks of boards in huge pages, where the file holds as many bytes as the map
+// has cells: the search touches most of such boards, and a fault for each small page costs about
+// as much as a sweep over it. A bare claim keeps small pages, as it touches a few rows alone.
+void Huge() {
+#if defined(__linux__) && defined(MADV_HUGEPAGE) && RAYHOP_HUGE
+  struct stat st;
+  if (fstat(fd, &st) || std::uint64_t(st.st_size) < std::uint64_t(m) * std::uint64_t(n)) return;
+  std::uint64_t words, slots;
+  Sizes(T, words, slots);
+  const std::uintptr_t page = std::uintptr_t(1) << 21;
+  const auto advise = [&](const void* p, std::uint64_t bytes) {
+    const std::uintptr_t lo = (std::uintptr_t(p) + page - 1) & ~(page - 1),
+                         hi = (std::uintptr_t(p) + bytes) & ~(page - 1);
+    if (hi > lo) madvise(reinterpret_cast<void*>(lo), hi - lo, MADV_HUGEPAGE);  // a hint only
+  };
+  advise(a, 8 * words), advise(hi1, 4 * slots);  // hi1 is the first list
+#endif
+}
+
 // Reserves every board the search needs, laid out by the map's shape: a wider map keeps its
 // rows even under 64 columns, as along its columns every level would visit every board row.
 // A test build's layout is taken where its boards need at most twice those and 64 MiB, so that
@@ -390,6 +417,7 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   if ((RAYHOP_PICK || RAYHOP_LAYOUT) && Bytes(want) <= 2 * Bytes(t) + (1 << 26)) t = want;
   if ((std::uint64_t(m) + 2) * (std::uint64_t(n) + 1) + 1 >= UINT_MAX || !Boards(t))
     Fail(true, Say("%d x %d cells do not fit in memory", m, n));
+  Huge();
 }
 
 // Sets the bits of cells j .. j + 63 of map row i from a mask: into the board b ('1' or '#').
