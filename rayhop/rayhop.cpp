@@ -384,22 +384,19 @@ std::uint64_t Bytes(bool t) {
   return 8 * words + 4 * slots;
 }
 
-// Asks for the two blocks of boards in huge pages, where the file holds as many bytes as the map
-// has cells: the search touches most of such boards, and a fault for each small page costs about
-// as much as a sweep over it. A bare claim keeps small pages, as it touches a few rows alone.
+// Asks for the boards in huge pages, where the file holds as many bytes as the map has cells:
+// the search touches most of such boards, and a fault for each small page costs about as much
+// as a sweep over it. A bare claim keeps small pages, as it touches a few rows alone, and so do
+// the lists, touched only in part.
 void Huge() {
 #if defined(__linux__) && defined(MADV_HUGEPAGE) && RAYHOP_HUGE
   struct stat st;
   if (fstat(fd, &st) || std::uint64_t(st.st_size) < std::uint64_t(m) * std::uint64_t(n)) return;
   std::uint64_t words, slots;
   Sizes(T, words, slots);
-  const std::uintptr_t page = std::uintptr_t(1) << 21;
-  const auto advise = [&](const void* p, std::uint64_t bytes) {
-    const std::uintptr_t lo = (std::uintptr_t(p) + page - 1) & ~(page - 1),
-                         hi = (std::uintptr_t(p) + bytes) & ~(page - 1);
-    if (hi > lo) madvise(reinterpret_cast<void*>(lo), hi - lo, MADV_HUGEPAGE);  // a hint only
-  };
-  advise(a, 8 * words), advise(hi1, 4 * slots);  // hi1 is the first list
+  const std::uintptr_t page = std::uintptr_t(1) << 21, at = std::uintptr_t(a);
+  const std::uintptr_t lo = (at + page - 1) & ~(page - 1), hi = (at + 8 * words) & ~(page - 1);
+  if (hi > lo) madvise(reinterpret_cast<void*>(lo), hi - lo, MADV_HUGEPAGE);  // a hint only
 #endif
 }
 
