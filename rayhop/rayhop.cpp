@@ -25,7 +25,8 @@
 // into the open rows the file did not hold (Deep). A chain's marks are reach whatever follows, so
 // a level whose chains overrun their budget goes on as spans over the same marks.
 // Memory: every board is reserved by Read, before "asteroid.out" is opened, and is touched only
-// where the search goes; the search allocates nothing. The input is read in blocks.
+// where the search goes (in huge pages where the file holds the map: Huge); the search
+// allocates nothing. The input is read in blocks.
 // Bad input: one diagnostic on standard error, exit status 1, "asteroid.out" untouched.
 
 #include <fcntl.h>
@@ -50,8 +51,14 @@
 #else
 #include <unistd.h>
 #endif
+#ifdef __linux__
+#include <sys/mman.h>  // huge pages for the boards (Huge)
+#endif
 #if defined(__SSE2__) && !defined(RAYHOP_NO_SIMD)
 #include <emmintrin.h>
+#endif
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(_WIN32)
+#include <immintrin.h>
 #endif
 
 // ---- Tuning ----
@@ -131,6 +138,10 @@ static_assert(RAYHOP_BAND <= 3, "bands of one to three lanes are built");
 #ifndef RAYHOP_AHEAD  // the chains and the landing fetch the words of the frontier word this
                       // many ahead in their list
 #define RAYHOP_AHEAD 8
+#endif
+#ifndef RAYHOP_HUGE  // 1: the boards of a map the file holds in huge pages, where the system has
+                     // them; 0: in the system's usual pages
+#define RAYHOP_HUGE 1
 #endif
 #ifndef RAYHOP_BLOCK  // bytes the reader takes at a time
 #define RAYHOP_BLOCK (1 << 18)
@@ -373,6 +384,22 @@ std::uint64_t Bytes(bool t) {
   return 8 * words + 4 * slots;
 }
 
+// Asks for the boards in huge pages, where the file holds as many bytes as the map has cells:
+// the search touches most of such boards, and a fault for each small page costs about as much
+// as a sweep over it. A bare claim keeps small pages, as it touches a few rows alone, and so do
+// the lists, touched only in part.
+void Huge() {
+#if defined(__linux__) && defined(MADV_HUGEPAGE) && RAYHOP_HUGE
+  struct stat st;
+  if (fstat(fd, &st) || std::uint64_t(st.st_size) < std::uint64_t(m) * std::uint64_t(n)) return;
+  std::uint64_t words, slots;
+  Sizes(T, words, slots);
+  const std::uintptr_t page = std::uintptr_t(1) << 21, at = std::uintptr_t(a);
+  const std::uintptr_t lo = (at + page - 1) & ~(page - 1), hi = (at + 8 * words) & ~(page - 1);
+  if (hi > lo) madvise(reinterpret_cast<void*>(lo), hi - lo, MADV_HUGEPAGE);  // a hint only
+#endif
+}
+
 // Reserves every board the search needs, laid out by the map's shape: a wider map keeps its
 // rows even under 64 columns, as along its columns every level would visit every board row.
 // A test build's layout is taken where its boards need at most twice those and 64 MiB, so that
@@ -387,6 +414,7 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
   if ((RAYHOP_PICK || RAYHOP_LAYOUT) && Bytes(want) <= 2 * Bytes(t) + (1 << 26)) t = want;
   if ((std::uint64_t(m) + 2) * (std::uint64_t(n) + 1) + 1 >= UINT_MAX || !Boards(t))
     Fail(true, Say("%d x %d cells do not fit in memory", m, n));
+  Huge();
 }
 
 // Sets the bits of cells j .. j + 63 of map row i from a mask: into the board b ('1' or '#').
@@ -518,21 +546,23 @@ template <class Lane>
 [[gnu::always_inline]] inline void Store(Word* p, const Lane& x) {
   std::memcpy(p, &x, sizeof x);
 }
-// The lane's words moved up by one: word k of the result is word k - 1 of x, word 0 is below.
+// The lane's words moved up by one: word k of the result is word k - 1 of x, word 0 the last
+// word of below (the lane before x).
 [[gnu::always_inline]] inline Word Up(Word, Word below) { return below; }
-[[gnu::always_inline]] inline Pair Up(const Pair& x, Word below) {
-  return __builtin_shufflevector(Pair{below, below}, x, 1, 2);
+[[gnu::always_inline]] inline Pair Up(const Pair& x, const Pair& below) {
+  return __builtin_shufflevector(below, x, 1, 2);
 }
-[[gnu::always_inline]] inline Quad Up(const Quad& x, Word below) {
-  return __builtin_shufflevector(Quad{below, below, below, below}, x, 3, 4, 5, 6);
+[[gnu::always_inline]] inline Quad Up(const Quad& x, const Quad& below) {
+  return __builtin_shufflevector(below, x, 3, 4, 5, 6);
 }
-// The lane's words moved down by one: word k of the result is word k + 1 of x, the last is above.
-[[gnu::always_inline]] inline Word Down(const Word&, Word above) { return above; }
-[[gnu::always_inline]] inline Pair Down(const Pair& x, Word above) {
-  return __builtin_shufflevector(x, Pair{above, above}, 1, 2);
+// The lane's words moved down by one: word k of the result is word k + 1 of x, the last word 0
+// of above (the lane after x).
+[[gnu::always_inline]] inline Word Down(Word, Word above) { return above; }
+[[gnu::always_inline]] inline Pair Down(const Pair& x, const Pair& above) {
+  return __builtin_shufflevector(x, above, 1, 2);
 }
-[[gnu::always_inline]] inline Quad Down(const Quad& x, Word above) {
-  return __builtin_shufflevector(x, Quad{above, above, above, above}, 1, 2, 3, 4);
+[[gnu::always_inline]] inline Quad Down(const Quad& x, const Quad& above) {
+  return __builtin_shufflevector(x, above, 1, 2, 3, 4);
 }
 // Word k of the lane.
 template <class Lane>
@@ -592,11 +622,11 @@ template <class Lane>
 }
 
 // Pass at word w, in place on S's rows sl, sd and sr, with the row's frontier f and the next
-// row's closed cells b; the reach joins the next row's out. below is the xr of the word below w,
+// row's closed cells b; the reach joins the next row's out. below is the xr of the lane below w,
 // in and out; End: w is the span's last word, with nothing above it.
 template <class Lane, bool End>
 [[gnu::always_inline]] inline void Step(Word* sl, Word* sd, Word* sr, const Word* f, const Word* b,
-                                        Word* out, std::size_t w, std::size_t wd, Word& below) {
+                                        Word* out, std::size_t w, std::size_t wd, Lane& below) {
   const Lane fw = Load<Lane>(f + w);
   Lane o;
   if constexpr (Width<Lane> == 1)
@@ -611,7 +641,7 @@ template <class Lane, bool End>
   Pass(nl, nd, nr, xl, xd, xr, above, Up(xr, below), o);
   Store(sd + w, nd), Store(sl + w, nl), Store(sr + w, nr);
   Store(out + w, Load<Lane>(out + w) | nd | nl | nr);
-  below = High(xr);
+  below = xr;
 }
 
 // The reach into the next row over words w .. nhi - 1, in place: lanes while the word after a
@@ -620,9 +650,10 @@ template <class Lane>
 [[gnu::always_inline]] inline void Reach(Word* sl, Word* sd, Word* sr, const Word* f, const Word* b,
                                          Word* out, std::size_t w, std::size_t nhi,
                                          std::size_t wd) {
-  Word below = 0;
+  Lane lanes{};
   for (; w + Width<Lane> < nhi; w += Width<Lane>)
-    Step<Lane, false>(sl, sd, sr, f, b, out, w, wd, below);
+    Step<Lane, false>(sl, sd, sr, f, b, out, w, wd, lanes);
+  Word below = High(lanes);
   for (; w + 1 < nhi; ++w) Step<Word, false>(sl, sd, sr, f, b, out, w, wd, below);
   if (w < nhi) Step<Word, true>(sl, sd, sr, f, b, out, w, wd, below);
 }
@@ -716,48 +747,69 @@ bool FillSparse(const Word* __restrict f, const Word* __restrict b, Word* __rest
   return false;
 }
 
-// A bit a word of the lane, bit k for word k (Higher) or the other way round, set where the word
-// is nonzero.
+// The top bits of the lane's words, bit k for word k: one instruction where the processor has
+// it, which the vector extension does not reach. The 32-byte form is inlined only into code
+// built for it (flatten), so it cannot be always_inline.
+[[gnu::always_inline]] inline unsigned Signs(Word x) { return unsigned(x >> 63); }
+[[gnu::always_inline]] inline unsigned Signs(const Pair& x) {
+#if defined(__SSE2__) && !defined(RAYHOP_NO_SIMD)
+  return unsigned(_mm_movemask_pd(__m128d(x)));
+#else
+  return unsigned(x[0] >> 63 | (x[1] >> 63) << 1);
+#endif
+}
+#if RAYHOP_QUAD
+[[gnu::target("avx2")]] inline unsigned Signs(const Quad& x) {
+  return unsigned(_mm256_movemask_pd(__m256d(x)));
+}
+#endif
+
+// The top bits of the lane's words, bit k for word k (Higher) or word N - 1 - k.
 template <bool Higher, class Lane>
-[[gnu::always_inline]] inline unsigned Held(const Lane& x) {
+[[gnu::always_inline]] inline unsigned Tops(const Lane& x) {
+  constexpr std::size_t N = Width<Lane>;
+  const unsigned bits = Signs(x);
+  if constexpr (Higher || N == 1)
+    return bits;
+  else if constexpr (N == 2)
+    return (bits >> 1 | bits << 1) & 3;
+  else
+    return unsigned(0xf7b3d591e6a2c480 >> 4 * bits & 15);  // nibble k: k's four bits turned round
+}
+
+// All ones in word k of the lane where bit k of bits is set (Higher), or bit N - 1 - k.
+template <bool Higher, class Lane>
+[[gnu::always_inline]] inline Lane Spread(unsigned bits) {
   constexpr std::size_t N = Width<Lane>;
   if constexpr (N == 1) {
-    return x != 0;
+    return Word(0) - (bits & 1);
   } else {
-    Lane bits;
-    for (std::size_t k = 0; k < N; ++k) bits[k] = Word(1) << (Higher ? k : N - 1 - k);
-    Lane y = Lane(x != 0) & bits;
-    if constexpr (N == 4) y |= __builtin_shufflevector(y, y, 2, 3, 0, 1);
-    return unsigned(y[0] | y[1]);
+    Lane k;
+    for (std::size_t j = 0; j < N; ++j) k[j] = Word(1) << (Higher ? j : N - 1 - j);
+    return Lane((k & Word(bits)) == k);
   }
 }
 
-// The lane's words moved by two, up or down, as Up and Down.
-[[gnu::always_inline]] inline Quad Up2(const Quad& x, Word below) {
-  return __builtin_shufflevector(Quad{below, below, below, below}, x, 2, 3, 4, 5);
-}
-[[gnu::always_inline]] inline Quad Down2(const Quad& x, Word above) {
-  return __builtin_shufflevector(x, Quad{above, above, above, above}, 2, 3, 4, 5);
+// A bit a word of the lane, bit k for word k, set where the word is nonzero.
+template <class Lane>
+[[gnu::always_inline]] inline unsigned Held(const Lane& x) {
+  if constexpr (Width<Lane> == 1)
+    return x != 0;
+  else
+    return Signs(Lane(x != 0));
 }
 
 // Which words of a lane a carry along the row reaches, to higher words (Higher) or lower: word k
 // takes one when the word before it makes one (gen) or passes on one it took (prop: all open);
-// c is the carry into the lane, and becomes the carry out of it. All as masks, all ones or none a
-// word. By doubling, g becomes the carries the lane's words make or pass on from before them
-// within the lane, p the words open all the way from the lane's first: the carry in joins
-// through p at the end, so that the chain from one lane's carry to the next stays short.
+// c is the carry into the lane, and becomes the carry out of it. gen and prop are read at each
+// word's top bit, and the result is all ones or none a word. The lane's words become bits of a
+// sum, whose carries run from bit to bit as the carries run from word to word: the chain from
+// one lane's carry to the next is an add.
 template <bool Higher, class Lane>
 [[gnu::always_inline]] inline Lane Carried(const Lane& gen, const Lane& prop, Word& c) {
-  const auto by1 = [](const Lane& x, Word fill) { return Higher ? Up(x, fill) : Down(x, fill); };
-  Lane g = gen | (prop & by1(gen, 0)), p = prop & by1(prop, ~Word(0));
-  if constexpr (Width<Lane> == 4) {
-    g |= p & (Higher ? Up2(g, 0) : Down2(g, 0));
-    p &= Higher ? Up2(p, ~Word(0)) : Down2(p, ~Word(0));
-  }
-  const Word in = Word(0) - c;
-  const Lane x = g | (p & in);
-  c = (Higher ? High(x) : Part(x, 0)) & 1;
-  return by1(x, in);
+  const unsigned g = Tops<Higher>(gen), p = Tops<Higher>(prop), sum = (g | p) + g + unsigned(c);
+  c = sum >> Width<Lane> & 1;
+  return Spread<Higher, Lane>((g | p) ^ g ^ sum);
 }
 
 // All ones in each word of the lane that is all ones, else none.
@@ -785,11 +837,13 @@ template <class Lane>
   bool deep = false;
   // To higher bits: the carry from bit 63 starts the run at bit 0 of the next word.
   Word c = 0;
+  Lane before = Lane{} + (s ? f[s - 1] : 0);  // the frontier's lane before: its last word counts
   for (std::size_t w = s; w < t; w += N) {
     const Lane o = ~Load<Lane>(b + w), fw = Load<Lane>(f + w);
-    const Lane g = (fw << 1 | Up(fw, w ? f[w - 1] : 0) >> 63) & o;
+    const Lane g = (fw << 1 | Up(fw, before) >> 63) & o;
+    before = fw;
     const Lane x = (o & ~(o + g)) | g;
-    const Lane in = Carried<true>(Lane{} - (x >> 63), Full(o), c);
+    const Lane in = Carried<true>(x, Full(o), c);
     const Lane got = x | (o & ~(o + 1) & in);  // and the run from bit 0
     // Past is tested only past the lanes: they hold the frontier's span, touched already, and a
     // run into the open rows goes on past it.
@@ -818,7 +872,7 @@ template <class Lane>
     g |= p & g >> 8, p &= p >> 8;
     g |= p & g >> 16, p &= p >> 16;
     g |= p & g >> 32;
-    const Lane in = Carried<false>(Lane{} - (g & 1), Full(o), c);
+    const Lane in = Carried<false>(g << 63, Full(o), c);
     Lane h = ~o;  // below the highest closed cell: the run from bit 63 down stops there
     h |= h >> 1, h |= h >> 2, h |= h >> 4, h |= h >> 8, h |= h >> 16, h |= h >> 32;
     Store(out + w, Load<Lane>(out + w) | g | (o & ~h & in));
@@ -845,7 +899,7 @@ template <class Lane>
     Store(next + w, x);
     Store(closed + w, Load<Lane_>(closed + w) | x);
     for (std::size_t k = 0; k < Width<Lane_>; ++k) cells += Cells<Lane>(Part(x, k));
-    const unsigned held = Held<true>(x);
+    const unsigned held = Held(x);
     kept += Cells<Lane>(held);
     pending |= Word(held) << (w - 32 * q);
     if (w + Width<Lane_> >= 32 * (q + 1)) {
@@ -1002,7 +1056,8 @@ template <class Lane>
   const Word* const f = c1 + r * wd;
   const Word* const b = a + r * wd;
   Word* const out = c2 + r * wd;
-  const Mask* const fm = Masked ? m1 + r * Wm : nullptr;
+  // A span of a word or two goes without its masks: counting them costs more than its words.
+  const Mask* const fm = Masked && fhi - flo > 2 ? m1 + r * Wm : nullptr;
   std::size_t lo = flo, hi = std::min<std::size_t>(fhi + 1, wd), held = 0;
   if (fm)
     for (std::size_t q = flo / 32; q < (fhi + 31) / 32; ++q) held += Cells<Lane>(fm[q]);
@@ -1080,6 +1135,8 @@ template <class Lane, int B>
         keep[j][N - 1] = Last;
     }
   }
+  for (std::size_t r = 0; r < rows; ++r) Span(r, at, at + N * B);  // the sweeps reach every row
+  ndown = ntouched;
   for (int s : {1, -1}) {
     Lane sl[B] = {}, sd[B] = {}, sr[B] = {};
     for (std::size_t r = s > 0 ? rows1[0] : rows1[nf - 1], k = 0;; r += s) {
@@ -1096,17 +1153,15 @@ template <class Lane, int B>
       }
       for (int j = 0; j < B; ++j) {
         const Lane o = ~Load<Lane>(closed + to * wd + N * j) & keep[j];
-        const Lane above = Down(xl[j], j + 1 < B ? Part(xl[j + 1], 0) : 0);
-        const Lane below = Up(xr[j], j ? High(xr[j - 1]) : 0);
+        const Lane above = Down(xl[j], j + 1 < B ? xl[j + 1] : Lane{});
+        const Lane below = Up(xr[j], j ? xr[j - 1] : Lane{});
         Pass(sl[j], sd[j], sr[j], xl[j], xd[j], xr[j], above, below, o);
         Word* const out = next + to * wd + N * j;
         Store(out, Load<Lane>(out) | sl[j] | sd[j] | sr[j]);
       }
-      Span(to, at, at + N * B);
       Swept += N * B, ++Crossed;
       if (Final(to, at, at + N * B)) return true;
     }
-    if (s > 0) ndown = ntouched;
   }
   return false;
 }
