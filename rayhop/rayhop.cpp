@@ -161,9 +161,10 @@ Word Last;             // the bits of a row's last word that are cells
 Word Top;              // the bit of a board row's last word that is in the map's last row (T)
 std::uint32_t Tail;    // the first map row the file did not hold: it and all below are open
 // The boards.
-Word* a;   // the closed cells: '1' cells and cells landed so far
-Word* St;  // the stamped cells: the input's '#' (the reach never holds a landed cell)
-Word* S;   // the sweep's reach into the row at hand, three rows: by dj + 1
+Word* a;      // the closed cells: '1' cells and cells landed so far
+Word* St;     // the stamped cells: the input's '#' (the reach never holds a landed cell)
+bool Hashed;  // St holds a cell
+Word* S;      // the sweep's reach into the row at hand, three rows: by dj + 1
 // The frontier, c1: its cells, and beside its board the forms that Form names, for the way its
 // level takes: its words as indices into c1 (f1), and its rows in order (rows1) with each row's
 // span of words lo1 .. hi1 - 1 (hi1 0: none) and its masks m1 (a bit a word, where Masked).
@@ -393,6 +394,7 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
 // Along the rows a shift; along the columns a bit in each column's row.
 [[gnu::always_inline]] inline void Put(Word* b, Word mask, std::size_t i, std::size_t j) {
   if (!mask) return;
+  Hashed |= b == St;
   if (!T) {
     Word* row = b + i * Wd;
     row[j / 64] |= mask << j % 64;
@@ -865,12 +867,16 @@ template <class Lane>
 
 // Marks x, cells of word w of board row r, as reach: the word is listed in f2 at its first mark.
 // True when one is a cell of the map's last row not stamped: the level's answer.
+// Stamped cells are left unmarked where the map has them: they would land nothing, and slides
+// across a block of them are long.
 [[gnu::always_inline]] inline bool Mark(std::size_t r, std::size_t w, Word x) {
   const std::size_t at = r * Wd + w;
+  const Word final = x & (T ? (w + 1 == Wd ? Top : 0) : (r + 1 == R ? ~Word(0) : 0));
+  if (final && (final & ~St[at])) return true;
+  if (Hashed && !(x &= ~St[at])) return false;
   if (!c2[at]) f2[nf2++] = std::uint32_t(at);
   c2[at] |= x;
-  const Word final = T ? (w + 1 == Wd ? Top : 0) : (r + 1 == R ? ~Word(0) : 0);
-  return x & final & ~St[at];
+  return false;
 }
 
 // True when a slide straight down passes map row i in the rows the file did not hold: those
@@ -878,64 +884,71 @@ template <class Lane>
 // would have answered): the level's answer, found without landing the rows between.
 [[gnu::always_inline]] inline bool Deep(std::size_t i) { return i >= Tail; }
 
-// The three chains of cells x of word w of board row r into the board rows beyond, s a step (1
-// or -1), together, so that they share each row's words: by t + 1, the chain whose cells move t
-// bits a step (-1, 0 or 1), less the closed cells at each row. A chain holds its cells in word
-// v and those moved on into word v + t in y; v + t becomes v once x dies out (a cell crosses a
-// word in 64 steps, so the two words hold them all). Counts its steps in spent; true when it
-// answers.
-template <int s>
-[[gnu::always_inline]] inline bool Fan(std::size_t r, std::size_t w, Word x, std::int64_t& spent) {
+// A chain from board row r on, s a step (1 or -1), its cells moving t bits a step (-1, 0 or 1)
+// less the closed cells at each row: x, cells of word v before the row's step, and y those moved
+// on into word v + t; v + t becomes v once x dies out (a cell crosses a word in 64 steps, so the
+// two words hold them all). Counts its steps in spent; true when it answers.
+template <int s, int t>
+[[gnu::always_inline]] inline bool Ray(std::size_t r, std::size_t v, Word x, Word y,
+                                       std::int64_t& spent) {
   const std::size_t wd = Wd, rows = R;
-  std::size_t v[3] = {w, w, w};
-  Word xs[3] = {x, x, x}, ys[3] = {};
-  for (r += s; r < rows; r += s) {  // past row 0 the index wraps to beyond rows
+  for (; x && r < rows; r += s) {  // past row 0 the index wraps to beyond rows
     ++spent;
     const Word* const b = a + r * wd;
-    Word alive = 0;
-    bool answer = false;
-    const auto chain = [&]<int t>() {
-      Word &x = xs[t + 1], &y = ys[t + 1];
-      std::size_t& at = v[t + 1];
-      if (!x) return;  // died out
-      if constexpr (t > 0) y = y << 1 | x >> 63, x <<= 1;
-      if constexpr (t < 0) y = y >> 1 | x << 63, x >>= 1;
-      x &= Open(b, at, wd);
-      if constexpr (t != 0) y = at + t < wd ? y & Open(b, at + t, wd) : 0;
-      if (!x) {
-        if (!y) return;
-        at += t, x = y, y = 0;
-      }
-      answer |= Mark(r, at, x) || (t && y && Mark(r, at + t, y));
-      alive |= x;
-    };
-    chain.template operator()<0>();
-    chain.template operator()<-1>();
-    chain.template operator()<1>();
-    if (answer || (!T && s > 0 && xs[1] && Deep(r))) return true;
-    if (!alive) return false;
+    if constexpr (t > 0) y = y << 1 | x >> 63, x <<= 1;
+    if constexpr (t < 0) y = y >> 1 | x << 63, x >>= 1;
+    x &= Open(b, v, wd);
+    if constexpr (t != 0) y = v + t < wd ? y & Open(b, v + t, wd) : 0;
+    if (!x) v += t, x = y, y = 0;
+    if ((x && Mark(r, v, x)) || (t && y && Mark(r, v + t, y))) return true;
+    if (!t && s > 0 && !T && x && Deep(r)) return true;
   }
   return false;
 }
 
-// The slides along board row r from cells x of word w, to higher bits (t 1) or lower (t -1): the
-// word's fill, and a word at a time while a run carries on. Counts its words in spent; true when
-// it answers.
-template <int t>
+// The three chains of cells x of word w of board row r into the board rows beyond, s a step (1
+// or -1), as Ray's: while no cell leaves word w they are one word's, marked together, the most
+// a crowded map's chains ever go; then each goes on alone. True when one answers.
+template <int s>
+[[gnu::always_inline]] inline bool Fan(std::size_t r, std::size_t w, Word x, std::int64_t& spent) {
+  const std::size_t wd = Wd, rows = R;
+  Word left = x, down = x, right = x;
+  for (r += s; r < rows && !(left & 1) && !(right >> 63); r += s) {
+    ++spent;
+    const Word o = Open(a + r * wd, w, wd);
+    left = left >> 1 & o, down &= o, right = right << 1 & o;
+    const Word got = left | down | right;
+    if (!got) return false;
+    if (Mark(r, w, got) || (!T && s > 0 && down && Deep(r))) return true;
+  }
+  return Ray<s, 0>(r, w, down, 0, spent) || Ray<s, -1>(r, w, left, 0, spent) ||
+         Ray<s, 1>(r, w, right, 0, spent);
+}
+
+// The slides along board row r from cells x of word w, both ways: the word's fill, marked once,
+// then a word at a time to higher bits (t 1) and lower (t -1) while a run carries on. Counts its
+// words in spent; true when it answers.
 [[gnu::always_inline]] inline bool Along(std::size_t r, std::size_t w, Word x,
                                          std::int64_t& spent) {
   const std::size_t wd = Wd, tail = T ? Tail : SIZE_MAX;
   const Word* const b = a + r * wd;
-  Word o = Open(b, w, wd), c = 0;
-  Word got = t > 0 ? Right(o, x << 1 & o, c) : Left(o, x >> 1 & o, c);
-  c |= t > 0 ? x >> 63 : x & 1;  // an end cell seeds the next word's first
-  for (;;) {
+  const Word o = Open(b, w, wd);
+  Word up = 0, down = 0;
+  const Word higher = Right(o, x << 1 & o, up), got = higher | Left(o, x >> 1 & o, down);
+  ++spent;
+  if (got && (Mark(r, w, got) || Past(w, higher, tail))) return true;
+  up |= x >> 63, down |= x & 1;  // an end cell seeds the next word's first
+  for (std::size_t v = w + 1; up && v < wd; ++v) {
     ++spent;
-    if (got && (Mark(r, w, got) || (t > 0 && Past(w, got, tail)))) return true;
-    if (!c || (t > 0 ? w + 1 == wd : w == 0)) return false;
-    w += t, o = Open(b, w, wd);
-    got = t > 0 ? Right(o, 0, c) : Left(o, c << 63 & o, c);
+    const Word y = Right(Open(b, v, wd), 0, up);
+    if (y && (Mark(r, v, y) || Past(v, y, tail))) return true;
   }
+  for (std::size_t v = w; down && v-- > 0;) {
+    ++spent;
+    const Word ob = Open(b, v, wd), y = Left(ob, down << 63 & ob, down);
+    if (y && Mark(r, v, y)) return true;
+  }
+  return false;
 }
 
 // A level of chains: each frontier word's eight, those down first, which on a map the file
@@ -954,10 +967,9 @@ int Chains(std::int64_t budget) {
     }
     const std::uint32_t at = f1[k], r = at / wd, w = at - r * wd;
     const Word x = c1[at];
-    if (T ? Along<1>(r, w, x, spent) || Fan<1>(r, w, x, spent)
-          : Fan<1>(r, w, x, spent) || Along<1>(r, w, x, spent))
+    if (T ? Along(r, w, x, spent) || Fan<1>(r, w, x, spent) || Fan<-1>(r, w, x, spent)
+          : Fan<1>(r, w, x, spent) || Along(r, w, x, spent) || Fan<-1>(r, w, x, spent))
       return 1;
-    if (Along<-1>(r, w, x, spent) || Fan<-1>(r, w, x, spent)) return 1;
     if (spent > budget) {
       Spent = spent * std::int64_t(nf) / std::int64_t(k + 1);  // the whole level's, at this pace
       return -1;
