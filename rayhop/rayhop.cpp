@@ -1153,10 +1153,26 @@ int Banded(std::size_t& at) {
 // their spans and masks from its words. Cost: the spans' words, or the words.
 void Give(unsigned form) {
   if (form & ~Form & kWords) {
+    // The words by their place in the row, then by row: a chain's rows are those of the words
+    // after it, where row by row would alternate between far places that no prefetcher follows.
+    // Sorted by counts in lo2's room (the reach lists no row yet), where it has a slot a word.
+    const std::size_t wd = Wd;
+    const bool sort = wd > 1 && wd <= R;
+    std::uint32_t *const words = sort ? f2 : f1, *const count = lo2;
+    std::uint32_t n = 0;
+    if (sort) std::fill(count, count + wd, 0);
     for (std::size_t k = 0; k < nrows1; ++k) {
       const std::size_t r = rows1[k];
       for (std::size_t w = lo1[r]; w < hi1[r]; ++w)
-        if (c1[r * Wd + w]) f1[nf1++] = std::uint32_t(r * Wd + w);
+        if (c1[r * wd + w]) {
+          words[n++] = std::uint32_t(r * wd + w);
+          if (sort) ++count[w];
+        }
+    }
+    nf1 = n;
+    if (sort) {
+      for (std::uint32_t w = 0, sum = 0; w < wd; ++w) std::swap(count[w], sum), sum += count[w];
+      for (std::uint32_t k = 0; k < n; ++k) f1[count[words[k] % wd]++] = words[k];
     }
   }
   if (form & ~Form & kRows) {
