@@ -9,9 +9,11 @@
 // j, bit i is cell (i, j)): the eight directions map onto themselves.
 // A level runs one of these ways, chosen by Choose from what the last level of each way cost:
 //   way     takes                              costs                          functions
-//   chains  thin levels: few frontier words    each frontier word's chains:   Chains, Fan, Along
-//                                              a step a row for a side's
-//                                              three, a word along the row
+//   chains  thin levels: few frontier words    each frontier word's chains:   Chains, Fan, Ray,
+//                                              a step a row for a side's      Along
+//                                              three while in their word,
+//                                              then each alone; a word along
+//                                              the row
 //   spans   fat levels                         the rows the reach crosses,    Sweep, Reach, Fill
 //                                              over their spans of words
 //   band    fat levels along the columns, the  every board row, a few lanes   Band, Fill
@@ -71,7 +73,7 @@
 // of a swept level (its fill, landing and clearing); a swept level's own (the rows' order and
 // merge); a frontier word's chains before any level measured them.
 #ifndef RAYHOP_STEP
-#define RAYHOP_STEP 12
+#define RAYHOP_STEP 10
 #endif
 #ifndef RAYHOP_WORD
 #define RAYHOP_WORD 2
@@ -86,7 +88,7 @@
 #define RAYHOP_LEVEL 100
 #endif
 #ifndef RAYHOP_CHAIN
-#define RAYHOP_CHAIN 120
+#define RAYHOP_CHAIN 100
 #endif
 // A level's chains hand over to the sweeps once their cost passes this many times the sweeps'
 // estimate (and RAYHOP_SLACK), so that no level costs much more than its cheaper way.
@@ -866,9 +868,9 @@ template <class Lane>
 // ---- Chains ----
 
 // Marks x, cells of word w of board row r, as reach: the word is listed in f2 at its first mark.
-// True when one is a cell of the map's last row not stamped: the level's answer.
-// Stamped cells are left unmarked where the map has them: they would land nothing, and slides
-// across a block of them are long.
+// True when one is a cell of the map's last row not stamped: the level's answer. Stamped cells
+// are left unmarked where the map has them: they would land nothing, and slides across a block
+// of them are long.
 [[gnu::always_inline]] inline bool Mark(std::size_t r, std::size_t w, Word x) {
   const std::size_t at = r * Wd + w;
   const Word final = x & (T ? (w + 1 == Wd ? Top : 0) : (r + 1 == R ? ~Word(0) : 0));
@@ -1240,7 +1242,9 @@ int Choose(std::int64_t& budget, std::size_t& at) {
   budget = std::int64_t(seed >> 8 & 63);
   const bool chains = seed & 1;
 #else
-  bool chains = words1 * PerChain < spans;
+  // A map of one row is its own last: the chains answer at their first mark, where the sweeps
+  // fill the row first.
+  bool chains = words1 * PerChain < spans || (!T && R == 1);
   if (!chains && ++Waited >= Wait)
     chains = Trying = true, Waited = 0, budget = spans / 2 / RAYHOP_STEP;
 #endif
