@@ -1157,10 +1157,11 @@ void Give(unsigned form) {
   if (form & ~Form & kWords) {
     // The words by their place in the row, then by row: a chain's rows are those of the words
     // after it, where row by row would alternate between far places that no prefetcher follows.
-    // Sorted by counts in lo2's room (the reach lists no row yet), where it has a slot a word.
-    const std::size_t wd = Wd;
-    const bool sort = wd > 1 && wd <= R;
-    std::uint32_t *const words = sort ? f2 : f1, *const count = lo2;
+    // Sorted by counts in f2's room (the reach lists nothing yet), the counts at its end, where
+    // the words leave a row's worth of it.
+    const std::size_t wd = Wd, board = std::size_t(R) * wd;
+    const bool sort = wd > 1 && std::size_t(words1) + wd <= board;
+    std::uint32_t *const words = sort ? f2 : f1, *const count = f2 + (board - wd);
     std::uint32_t n = 0;
     if (sort) std::fill(count, count + wd, 0);
     for (std::size_t k = 0; k < nrows1; ++k) {
