@@ -1157,25 +1157,31 @@ void Give(unsigned form) {
   if (form & ~Form & kWords) {
     // The words by their place in the row, then by row: a chain's rows are those of the words
     // after it, where row by row would alternate between far places that no prefetcher follows.
-    // Sorted by counts in f2's room (the reach lists nothing yet), the counts at its end, where
-    // the words leave a row's worth of it.
+    // Sorted by counts of the places the rows' spans cover, in f2's room (the reach lists
+    // nothing yet): the counts at its end, where the words leave room for them. Along the
+    // columns the board rows are few, each a stride of its own: left in row order.
     const std::size_t wd = Wd, board = std::size_t(R) * wd;
-    const bool sort = wd > 1 && std::size_t(words1) + wd <= board;
-    std::uint32_t *const words = sort ? f2 : f1, *const count = f2 + (board - wd);
+    std::size_t first = wd, end = 0;
+    for (std::size_t k = 0; k < nrows1; ++k)
+      first = std::min<std::size_t>(first, lo1[rows1[k]]),
+      end = std::max<std::size_t>(end, hi1[rows1[k]]);
+    const bool sort = !T && end > first + 1 && std::size_t(words1) + (end - first) <= board;
+    std::uint32_t *const words = sort ? f2 : f1, *const count = f2 + board - (end - first);
     std::uint32_t n = 0;
-    if (sort) std::fill(count, count + wd, 0);
+    if (sort) std::fill(count, count + (end - first), 0);
     for (std::size_t k = 0; k < nrows1; ++k) {
       const std::size_t r = rows1[k];
       for (std::size_t w = lo1[r]; w < hi1[r]; ++w)
         if (c1[r * wd + w]) {
           words[n++] = std::uint32_t(r * wd + w);
-          if (sort) ++count[w];
+          if (sort) ++count[w - first];
         }
     }
     nf1 = n;
     if (sort) {
-      for (std::uint32_t w = 0, sum = 0; w < wd; ++w) std::swap(count[w], sum), sum += count[w];
-      for (std::uint32_t k = 0; k < n; ++k) f1[count[words[k] % wd]++] = words[k];
+      for (std::uint32_t w = 0, sum = 0, c; w < end - first; ++w)
+        c = count[w], count[w] = sum, sum += c;
+      for (std::uint32_t k = 0; k < n; ++k) f1[count[words[k] % wd - first]++] = words[k];
     }
   }
   if (form & ~Form & kRows) {
