@@ -419,19 +419,21 @@ def map_corridors(n, rng):
     return out
 
 
-def map_crawled(n, rng):
+def map_crawled(n, rng, cols=None):
     """Corridors of two rows, one above the other every third row, each a zigzag of diagonal
     steps (so a slide moves one cell) that open columns feed from both ends: each is crawled a
     column a level from both ends at once, in one board row, and only the middle of the last one
     leads down to the last row (about n / 2 levels). A level's frontier is two cells in each of
-    n / 3 rows, some thousand cells whose rows' spans cover the width between the two ends."""
+    n / 3 rows, some thousand cells whose rows' spans cover the width between the two ends.
+    cols: as many columns (n rows)."""
+    rows_, n = n, cols or n
     e = n - 1 if (n - 1) % 2 == 0 else n - 2  # the right feeder: even, so both ends share a row
     top = "".join("0" if j <= e and j % 2 == 0 else "1" for j in range(n))
     bottom = "".join("0" if j <= e and (j % 2 == 1 or j in (0, e)) else "1" for j in range(n))
     wall = "".join("0" if j in (0, e) else "1" for j in range(n))
     gap = "".join("0" if j == (e // 2 | 1) else "1" for j in range(n))  # below a bottom cell
-    count = (n - 3) // 3
-    rows = ["0" * n] + [wall] * (1 + n - 3 - 3 * count)
+    count = (rows_ - 3) // 3
+    rows = ["0" * n] + [wall] * (1 + rows_ - 3 - 3 * count)
     for k in range(count):
         rows += [top, bottom, wall if k < count - 1 else gap]
     return rows + ["0" * n]
@@ -539,6 +541,9 @@ MAP_KINDS = {
     "blocks 0.58 4000x1000": lambda n, rng: map_random_shape(4000, 1000, rng, 0.58),
     # Against a level that costs its rows and their spans, not its cells.
     "crawled corridors": map_crawled,
+    # The same with fewer rows than words a row: against the order of the frontier's words that
+    # the chains take from the sweeps' rows, which is by row there.
+    "crawled wide": lambda n, rng: map_crawled(600, rng, 60000),
     # Against a guess of a level's cost from its frontier: few cells whose slides are long.
     "slides over #": map_hash_slides,
     # Against the choice's memory: fat levels first, then a long run of thin ones.
@@ -559,7 +564,7 @@ CLAIMS = [k for k in MAP_KINDS if k.startswith("claim ")]
 FIXED_SHAPE = {"zigzag", "wide", "two fronts", "serpent 39", "tall 31", "corridors 31", "tall 33",
                "tall 39", "tall 47", "tall 63", "tall 65", "open 33", "sparse tall 33",
                "sparse tall 31", "header tall", "header wide", "blocks 0.58 4000x1000",
-               "far serpents 31", *CLAIMS}
+               "far serpents 31", "crawled wide", *CLAIMS}
 # Kinds that run only at these sizes (at all of them when --kinds names the kind and --sizes
 # holds none), so that the default run stays short.
 OWN_SIZES = {"blocks 0.56": (5000,), "blocks 0.57": (5000,), "blocks 0.59": (5000,),

@@ -9,9 +9,11 @@
 // j, bit i is cell (i, j)): the eight directions map onto themselves.
 // A level runs one of these ways, chosen by Choose from what the last level of each way cost:
 //   way     takes                              costs                          functions
-//   chains  thin levels: few frontier words    each frontier word's chains:   Chains, Fan, Along
-//                                              a step a row for a side's
-//                                              three, a word along the row
+//   chains  thin levels: few frontier words    each frontier word's chains:   Chains, Fan, Ray,
+//                                              a step a row for a side's      Along
+//                                              three while in their word,
+//                                              then each alone; a word along
+//                                              the row
 //   spans   fat levels                         the rows the reach crosses,    Sweep, Reach, Fill
 //                                              over their spans of words
 //   band    fat levels along the columns, the  every board row, a few lanes   Band, Fill
@@ -78,7 +80,7 @@
 // of a swept level (its fill, landing and clearing); a swept level's own (the rows' order and
 // merge); a frontier word's chains before any level measured them.
 #ifndef RAYHOP_STEP
-#define RAYHOP_STEP 12
+#define RAYHOP_STEP 10
 #endif
 #ifndef RAYHOP_WORD
 #define RAYHOP_WORD 2
@@ -93,7 +95,7 @@
 #define RAYHOP_LEVEL 100
 #endif
 #ifndef RAYHOP_CHAIN
-#define RAYHOP_CHAIN 120
+#define RAYHOP_CHAIN 100
 #endif
 // A level's chains hand over to the sweeps once their cost passes this many times the sweeps'
 // estimate (and RAYHOP_SLACK), so that no level costs much more than its cheaper way.
@@ -172,9 +174,10 @@ Word Last;             // the bits of a row's last word that are cells
 Word Top;              // the bit of a board row's last word that is in the map's last row (T)
 std::uint32_t Tail;    // the first map row the file did not hold: it and all below are open
 // The boards.
-Word* a;   // the closed cells: '1' cells and cells landed so far
-Word* St;  // the stamped cells: the input's '#' (the reach never holds a landed cell)
-Word* S;   // the sweep's reach into the row at hand, three rows: by dj + 1
+Word* a;      // the closed cells: '1' cells and cells landed so far
+Word* St;     // the stamped cells: the input's '#' (the reach never holds a landed cell)
+bool Hashed;  // St holds a cell
+Word* S;      // the sweep's reach into the row at hand, three rows: by dj + 1
 // The frontier, c1: its cells, and beside its board the forms that Form names, for the way its
 // level takes: its words as indices into c1 (f1), and its rows in order (rows1) with each row's
 // span of words lo1 .. hi1 - 1 (hi1 0: none) and its masks m1 (a bit a word, where Masked).
@@ -421,6 +424,7 @@ void Reserve(std::uint64_t hline, std::uint64_t hcol) {
 // Along the rows a shift; along the columns a bit in each column's row.
 [[gnu::always_inline]] inline void Put(Word* b, Word mask, std::size_t i, std::size_t j) {
   if (!mask) return;
+  Hashed |= b == St;
   if (!T) {
     Word* row = b + i * Wd;
     row[j / 64] |= mask << j % 64;
@@ -918,13 +922,17 @@ template <class Lane>
 // ---- Chains ----
 
 // Marks x, cells of word w of board row r, as reach: the word is listed in f2 at its first mark.
-// True when one is a cell of the map's last row not stamped: the level's answer.
+// True when one is a cell of the map's last row not stamped: the level's answer. Stamped cells
+// are left unmarked where the map has them: they would land nothing, and slides across a block
+// of them are long.
 [[gnu::always_inline]] inline bool Mark(std::size_t r, std::size_t w, Word x) {
   const std::size_t at = r * Wd + w;
+  const Word final = x & (T ? (w + 1 == Wd ? Top : 0) : (r + 1 == R ? ~Word(0) : 0));
+  if (final && (final & ~St[at])) return true;
+  if (Hashed && !(x &= ~St[at])) return false;
   if (!c2[at]) f2[nf2++] = std::uint32_t(at);
   c2[at] |= x;
-  const Word final = T ? (w + 1 == Wd ? Top : 0) : (r + 1 == R ? ~Word(0) : 0);
-  return x & final & ~St[at];
+  return false;
 }
 
 // True when a slide straight down passes map row i in the rows the file did not hold: those
@@ -932,64 +940,71 @@ template <class Lane>
 // would have answered): the level's answer, found without landing the rows between.
 [[gnu::always_inline]] inline bool Deep(std::size_t i) { return i >= Tail; }
 
-// The three chains of cells x of word w of board row r into the board rows beyond, s a step (1
-// or -1), together, so that they share each row's words: by t + 1, the chain whose cells move t
-// bits a step (-1, 0 or 1), less the closed cells at each row. A chain holds its cells in word
-// v and those moved on into word v + t in y; v + t becomes v once x dies out (a cell crosses a
-// word in 64 steps, so the two words hold them all). Counts its steps in spent; true when it
-// answers.
-template <int s>
-[[gnu::always_inline]] inline bool Fan(std::size_t r, std::size_t w, Word x, std::int64_t& spent) {
+// A chain from board row r on, s a step (1 or -1), its cells moving t bits a step (-1, 0 or 1)
+// less the closed cells at each row: x, cells of word v before the row's step, and y those moved
+// on into word v + t; v + t becomes v once x dies out (a cell crosses a word in 64 steps, so the
+// two words hold them all). Counts its steps in spent; true when it answers.
+template <int s, int t>
+[[gnu::always_inline]] inline bool Ray(std::size_t r, std::size_t v, Word x, Word y,
+                                       std::int64_t& spent) {
   const std::size_t wd = Wd, rows = R;
-  std::size_t v[3] = {w, w, w};
-  Word xs[3] = {x, x, x}, ys[3] = {};
-  for (r += s; r < rows; r += s) {  // past row 0 the index wraps to beyond rows
+  for (; x && r < rows; r += s) {  // past row 0 the index wraps to beyond rows
     ++spent;
     const Word* const b = a + r * wd;
-    Word alive = 0;
-    bool answer = false;
-    const auto chain = [&]<int t>() {
-      Word &x = xs[t + 1], &y = ys[t + 1];
-      std::size_t& at = v[t + 1];
-      if (!x) return;  // died out
-      if constexpr (t > 0) y = y << 1 | x >> 63, x <<= 1;
-      if constexpr (t < 0) y = y >> 1 | x << 63, x >>= 1;
-      x &= Open(b, at, wd);
-      if constexpr (t != 0) y = at + t < wd ? y & Open(b, at + t, wd) : 0;
-      if (!x) {
-        if (!y) return;
-        at += t, x = y, y = 0;
-      }
-      answer |= Mark(r, at, x) || (t && y && Mark(r, at + t, y));
-      alive |= x;
-    };
-    chain.template operator()<0>();
-    chain.template operator()<-1>();
-    chain.template operator()<1>();
-    if (answer || (!T && s > 0 && xs[1] && Deep(r))) return true;
-    if (!alive) return false;
+    if constexpr (t > 0) y = y << 1 | x >> 63, x <<= 1;
+    if constexpr (t < 0) y = y >> 1 | x << 63, x >>= 1;
+    x &= Open(b, v, wd);
+    if constexpr (t != 0) y = v + t < wd ? y & Open(b, v + t, wd) : 0;
+    if (!x) v += t, x = y, y = 0;
+    if ((x && Mark(r, v, x)) || (t && y && Mark(r, v + t, y))) return true;
+    if (!t && s > 0 && !T && x && Deep(r)) return true;
   }
   return false;
 }
 
-// The slides along board row r from cells x of word w, to higher bits (t 1) or lower (t -1): the
-// word's fill, and a word at a time while a run carries on. Counts its words in spent; true when
-// it answers.
-template <int t>
+// The three chains of cells x of word w of board row r into the board rows beyond, s a step (1
+// or -1), as Ray's: while no cell leaves word w they are one word's, marked together, the most
+// a crowded map's chains ever go; then each goes on alone. True when one answers.
+template <int s>
+[[gnu::always_inline]] inline bool Fan(std::size_t r, std::size_t w, Word x, std::int64_t& spent) {
+  const std::size_t wd = Wd, rows = R;
+  Word left = x, down = x, right = x;
+  for (r += s; r < rows && !(left & 1) && !(right >> 63); r += s) {
+    ++spent;
+    const Word o = Open(a + r * wd, w, wd);
+    left = left >> 1 & o, down &= o, right = right << 1 & o;
+    const Word got = left | down | right;
+    if (!got) return false;
+    if (Mark(r, w, got) || (!T && s > 0 && down && Deep(r))) return true;
+  }
+  return Ray<s, 0>(r, w, down, 0, spent) || Ray<s, -1>(r, w, left, 0, spent) ||
+         Ray<s, 1>(r, w, right, 0, spent);
+}
+
+// The slides along board row r from cells x of word w, both ways: the word's fill, marked once,
+// then a word at a time to higher bits (t 1) and lower (t -1) while a run carries on. Counts its
+// words in spent; true when it answers.
 [[gnu::always_inline]] inline bool Along(std::size_t r, std::size_t w, Word x,
                                          std::int64_t& spent) {
   const std::size_t wd = Wd, tail = T ? Tail : SIZE_MAX;
   const Word* const b = a + r * wd;
-  Word o = Open(b, w, wd), c = 0;
-  Word got = t > 0 ? Right(o, x << 1 & o, c) : Left(o, x >> 1 & o, c);
-  c |= t > 0 ? x >> 63 : x & 1;  // an end cell seeds the next word's first
-  for (;;) {
+  const Word o = Open(b, w, wd);
+  Word up = 0, down = 0;
+  const Word higher = Right(o, x << 1 & o, up), got = higher | Left(o, x >> 1 & o, down);
+  ++spent;
+  if (got && (Mark(r, w, got) || Past(w, higher, tail))) return true;
+  up |= x >> 63, down |= x & 1;  // an end cell seeds the next word's first
+  for (std::size_t v = w + 1; up && v < wd; ++v) {
     ++spent;
-    if (got && (Mark(r, w, got) || (t > 0 && Past(w, got, tail)))) return true;
-    if (!c || (t > 0 ? w + 1 == wd : w == 0)) return false;
-    w += t, o = Open(b, w, wd);
-    got = t > 0 ? Right(o, 0, c) : Left(o, c << 63 & o, c);
+    const Word y = Right(Open(b, v, wd), 0, up);
+    if (y && (Mark(r, v, y) || Past(v, y, tail))) return true;
   }
+  for (std::size_t v = w; down && v-- > 0;) {
+    ++spent;
+    const Word ob = Open(b, v, wd), y = Left(ob, down << 63 & ob, down);
+    if (y && Mark(r, v, y)) return true;
+  }
+  return false;
 }
 
 // A level of chains: each frontier word's eight, those down first, which on a map the file
@@ -1008,10 +1023,9 @@ int Chains(std::int64_t budget) {
     }
     const std::uint32_t at = f1[k], r = at / wd, w = at - r * wd;
     const Word x = c1[at];
-    if (T ? Along<1>(r, w, x, spent) || Fan<1>(r, w, x, spent)
-          : Fan<1>(r, w, x, spent) || Along<1>(r, w, x, spent))
+    if (T ? Along(r, w, x, spent) || Fan<1>(r, w, x, spent) || Fan<-1>(r, w, x, spent)
+          : Fan<1>(r, w, x, spent) || Along(r, w, x, spent) || Fan<-1>(r, w, x, spent))
       return 1;
-    if (Along<-1>(r, w, x, spent) || Fan<-1>(r, w, x, spent)) return 1;
     if (spent > budget) {
       Spent = spent * std::int64_t(nf) / std::int64_t(k + 1);  // the whole level's, at this pace
       return -1;
@@ -1196,10 +1210,33 @@ int Banded(std::size_t& at) {
 // their spans and masks from its words. Cost: the spans' words, or the words.
 void Give(unsigned form) {
   if (form & ~Form & kWords) {
+    // The words by their place in the row, then by row: a chain's rows are those of the words
+    // after it, where row by row would alternate between far places that no prefetcher follows.
+    // Sorted by counts of the places the rows' spans cover, in f2's room (the reach lists
+    // nothing yet): the counts at its end, where the words leave room for them. Along the
+    // columns the board rows are few, each a stride of its own: left in row order.
+    const std::size_t wd = Wd, board = std::size_t(R) * wd;
+    std::size_t first = wd, end = 0;
+    for (std::size_t k = 0; k < nrows1; ++k)
+      first = std::min<std::size_t>(first, lo1[rows1[k]]),
+      end = std::max<std::size_t>(end, hi1[rows1[k]]);
+    const bool sort = !T && end > first + 1 && std::size_t(words1) + (end - first) <= board;
+    std::uint32_t *const words = sort ? f2 : f1, *const count = f2 + board - (end - first);
+    std::uint32_t n = 0;
+    if (sort) std::fill(count, count + (end - first), 0);
     for (std::size_t k = 0; k < nrows1; ++k) {
       const std::size_t r = rows1[k];
       for (std::size_t w = lo1[r]; w < hi1[r]; ++w)
-        if (c1[r * Wd + w]) f1[nf1++] = std::uint32_t(r * Wd + w);
+        if (c1[r * wd + w]) {
+          words[n++] = std::uint32_t(r * wd + w);
+          if (sort) ++count[w - first];
+        }
+    }
+    nf1 = n;
+    if (sort) {
+      for (std::uint32_t w = 0, sum = 0, c; w < end - first; ++w)
+        c = count[w], count[w] = sum, sum += c;
+      for (std::uint32_t k = 0; k < n; ++k) f1[count[words[k] % wd - first]++] = words[k];
     }
   }
   if (form & ~Form & kRows) {
@@ -1267,7 +1304,9 @@ int Choose(std::int64_t& budget, std::size_t& at) {
   budget = std::int64_t(seed >> 8 & 63);
   const bool chains = seed & 1;
 #else
-  bool chains = words1 * PerChain < spans;
+  // A map of one row is its own last: the chains answer at their first mark, where the sweeps
+  // fill the row first.
+  bool chains = words1 * PerChain < spans || (!T && R == 1);
   if (!chains && ++Waited >= Wait)
     chains = Trying = true, Waited = 0, budget = spans / 2 / RAYHOP_STEP;
 #endif

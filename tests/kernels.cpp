@@ -116,6 +116,7 @@ void Board(std::uint32_t b, std::uint32_t c, bool t, std::size_t lo, std::size_t
   base = a, slotbase = hi1;
   Sizes(t, nwords, nslots);
   Masked = Chance(50);
+  Hashed = Chance(50);  // the chains leave stamped cells unmarked, or mark them for End to drop
   Tail = T ? C : R;
   if (Chance(20)) Tail = std::uint32_t(Below(T ? C : R));
   const std::size_t wd = Wd;
