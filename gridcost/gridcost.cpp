@@ -1376,10 +1376,15 @@ template <class V>
 
 // Offers costs c (less TileCap) of a tile's edge to side e beside it (in tile t): queues t,
 // keyed by the least key of the cells they lower, when they lower one. Testing the step here
-// spares a solve of t for offers that lower nothing.
+// spares a solve of t for offers that lower nothing. With falls, a step from a cost at or above
+// Inf to a sum at or above Inf is not offered: a path's sum passes Inf for one step at most
+// before it comes back below (two steps there keep every later sum there), so such a step
+// leads to no cost below Inf, and the wave stops where costs pass Inf for good.
 template <class V, bool Doubled>
 [[gnu::always_inline]] inline void OfferSide(unsigned t, const V& c, const Side8<V>& e) {
-  const V sum = Add(c, e.l);
+  V sum = Add(c, e.l);
+  if constexpr (Doubled)  // a sum of 0 (TileCap) lowers no cell
+    sum = Pick(Below(Min(c, sum), Splat<V>(Inf - TileCap)), sum, Splat<V>(0));
   const V lower = Below(sum, e.c);
   if (!Any(lower)) return;
   const V key =
