@@ -29,6 +29,8 @@ import sys
 import tempfile
 import time
 
+import launch
+
 KiB, MiB, GiB = 1 << 10, 1 << 20, 1 << 30
 CAP = 1536 * MiB  # a run past this much memory is killed: a reader that takes it all
 HARD = 20.0  # a run past this many seconds is killed
@@ -97,12 +99,13 @@ def run(s, cwd, limits=None, closed=(), cap=CAP, hard=HARD, tick=None, wrap=(), 
     started through the command wrap if given (else through the emulator, if any), with
     variables env added to its environment (bare: env alone). tick(seconds) is called while it
     runs. Bounded: killed past hard seconds or cap bytes. Under load, wine now and then runs
-    nothing and ends with no diagnostic and a failing status: such a run is made again, at
-    most twice."""
+    nothing and ends with no diagnostic and a failing status, or its host loader says on
+    standard error that it failed as it exited: such a run is made again, at most twice."""
     for _ in range(3):
         r = run_once(s, cwd, limits or {}, closed, cap, hard, tick, wrap or s.emulator,
                      env if bare else {**os.environ, **(env or {})})
-        if not s.emulator or r.err or r.status == 0:
+        lost = r.err.startswith(launch.HOST_LOADER) or (not r.err and r.status != 0)
+        if not s.emulator or not lost:
             break
     if s.windows:
         r.err = r.err.replace(b"\r\n", b"\n")

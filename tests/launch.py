@@ -23,17 +23,26 @@ def command(args, program):
 def run(args, program, produced=None, **options):
     """subprocess.run of the program in its emulator, if any. Both programs always say why they
     fail, and a successful run always writes its output file; under load, wine now and then
-    runs nothing and ends with neither (a status, an empty standard error). Such a run is made
-    again, at most twice. produced(), if given, tells whether the output file was written."""
+    runs nothing and ends with neither (a status, an empty standard error), or its own host
+    loader fails an assertion as it exits and says so on standard error, which no Windows
+    program can write. Such a run is made again, at most twice. produced(), if given, tells
+    whether the output file was written."""
     for attempt in range(3):
         r = subprocess.run(command(args, program), **options)
-        lost = (args.emulator and not r.stderr
-                and (r.returncode != 0 or (produced is not None and not produced())))
+        err = r.stderr if isinstance(r.stderr, bytes) else (r.stderr or "").encode()
+        lost = args.emulator and (
+            err.startswith(HOST_LOADER) or
+            (not err and (r.returncode != 0 or (produced is not None and not produced()))))
         if not lost:
             break
-        print(f"note: {' '.join(args.emulator)} ran nothing (status {r.returncode}, "
-              f"no diagnostic), attempt {attempt + 1}", file=sys.stderr)
+        print(f"note: {' '.join(args.emulator)} failed on its own (status "
+              f"{r.returncode}, standard error {err[:80]!r}), attempt {attempt + 1}",
+              file=sys.stderr)
     return r
+
+
+# How the emulator's host dynamic loader starts a message of its own.
+HOST_LOADER = b"Inconsistency detected by ld.so:"
 
 
 def name(program):
