@@ -1417,7 +1417,17 @@ template <class V, bool Doubled>
   const Side8<V> up = SideRow<V>(i0 - 1, j0, inside), down = SideRow<V>(i0 + Side, j0, inside);
   const Side8<V> left = SideColumn<V>(j0 - 1, i0, rows), right = SideColumn<V>(j0 + Side, i0, rows);
   if (!Close(c, l, lt, up.c, down.c, left.c, right.c)) return;
-  for (int r = 0; r < rows; ++r) StoreCosts(g + Id(i0 + r, j0), Add(c[r], cap), inside);
+  if (j0 + Side / 2 >= m) {
+    // A tile of the grid's last 1..4 columns stores cell by cell: in a narrow grid a row's 8
+    // cells overlap the next row's (the stride is m + 1), whose load would wait for the store.
+    for (int r = 0; r < rows; ++r) {
+      Cell* const row = g + Id(i0 + r, j0);
+      const V x = Add(c[r], cap);
+      for (int j = 0; j < m - j0; ++j) row[j].c = Lane(x, j);
+    }
+  } else {
+    for (int r = 0; r < rows; ++r) StoreCosts(g + Id(i0 + r, j0), Add(c[r], cap), inside);
+  }
   if (i0 > 0) OfferSide<V, Doubled>(t - across, c[0], up);
   if (i0 + Side < n) OfferSide<V, Doubled>(t + across, c[Side - 1], down);
   if (j0 > 0 || j0 + Side < m) {
